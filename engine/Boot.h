@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+struct BootOptions {
+    /// Root of the authored assets (the folder holding Scenes/, Parameters/, ...).
+    std::filesystem::path assetsRoot;
+    /// Requested language; empty: the system locale, else English.
+    std::string language;
+    /// Seed of the one random generator; empty: from the operating system's entropy (and logged).
+    std::optional<uint64_t> seed;
+    /// No window and no audio device.
+    bool headless = true;
+};
+
+/// Brings up every engine service in dependency order; returns false (with a logged error) when one fails.
+bool Boot(const BootOptions& options);
+/// Tears down scenes, hooks and services so that Boot can run again (program end, test teardown).
+void Shutdown();
+
+}  // namespace Engine

@@ -1,0 +1,145 @@
+#include "engine/core/Scenes.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <vector>
+
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace Engine {
+namespace {
+struct Operation {
+    bool load;
+    std::string path;
+    std::shared_ptr<AsyncOperation> op;
+};
+struct State {
+    std::vector<std::unique_ptr<Scene>> scenes;
+    Scene* active = nullptr;
+    std::vector<Operation> queue;
+    Scenes::Reader reader;
+    int nextHandle = 1;
+    Event<Scene&> loaded, unloading;
+};
+State& S() {
+    static State state;
+    return state;
+}
+void EnsureFirst() {
+    if (S().scenes.empty()) Scenes::Reset();
+}
+}  // namespace
+
+Scene::~Scene() = default;
+
+Scene& Scenes::First() {
+    EnsureFirst();
+    return *S().scenes.front();
+}
+
+Scene& Scenes::Active() {
+    EnsureFirst();
+    return *S().active;
+}
+
+void Scenes::SetActive(Scene& scene) { S().active = &scene; }
+
+size_t Scenes::Count() {
+    EnsureFirst();
+    return S().scenes.size();
+}
+
+Scene* Scenes::At(size_t index) {
+    EnsureFirst();
+    return index < S().scenes.size() ? S().scenes[index].get() : nullptr;
+}
+
+Scene* Scenes::Find(std::string_view path) {
+    EnsureFirst();
+    for (auto& scene : S().scenes)
+        if (scene->Path() == path) return scene.get();
+    return nullptr;
+}
+
+std::shared_ptr<AsyncOperation> Scenes::Load(std::string path) {
+    auto op = std::make_shared<AsyncOperation>();
+    S().queue.push_back({true, std::move(path), op});
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> Scenes::Unload(std::string path) {
+    auto op = std::make_shared<AsyncOperation>();
+    S().queue.push_back({false, std::move(path), op});
+    return op;
+}
+
+Scene* Scenes::LoadNow(const std::string& path) {
+    EnsureFirst();
+    auto& state = S();
+    if (!state.reader) {
+        Log::Error("Scenes", fmt::format("cannot load scene '{}': no scene reader is installed", path));
+        return nullptr;
+    }
+    state.scenes.push_back(std::make_unique<Scene>(path, state.nextHandle++));
+    Scene* scene = state.scenes.back().get();
+    Scene* previousActive = state.active;
+    // Entities the reader creates at the root go into the scene being loaded.
+    state.active = scene;
+    World::BeginBatch();
+    bool ok = state.reader(*scene, path);
+    state.active = previousActive;
+    World::EndBatch();
+    if (!ok) {
+        World::DestroyScene(*scene);
+        std::erase_if(state.scenes, [&](auto& s) { return s.get() == scene; });
+        return nullptr;
+    }
+    state.loaded.Raise(*scene);
+    return scene;
+}
+
+void Scenes::ProcessOperations() {
+    auto& state = S();
+    if (state.queue.empty()) return;
+    auto queue = std::move(state.queue);
+    state.queue.clear();
+    for (auto& item : queue) {
+        if (item.load) {
+            item.op->succeeded = LoadNow(item.path) != nullptr;
+        } else {
+            Scene* scene = Find(item.path);
+            if (!scene) {
+                Log::Error("Scenes", fmt::format("cannot unload scene '{}': it is not loaded", item.path));
+            } else if (scene == &First()) {
+                Log::Error("Scenes", fmt::format("cannot unload the first scene '{}'", item.path));
+            } else {
+                state.unloading.Raise(*scene);
+                scene->loaded = false;
+                World::DestroyScene(*scene);
+                if (state.active == scene) state.active = &First();
+                std::erase_if(state.scenes, [&](auto& s) { return s.get() == scene; });
+                item.op->succeeded = true;
+            }
+        }
+        item.op->done = true;
+        item.op->Completed.Raise();
+    }
+}
+
+void Scenes::SetReader(Reader reader) { S().reader = std::move(reader); }
+Event<Scene&>& Scenes::Loaded() { return S().loaded; }
+Event<Scene&>& Scenes::Unloading() { return S().unloading; }
+
+void Scenes::Reset(std::string firstSceneName) {
+    auto& state = S();
+    for (size_t i = state.scenes.size(); i-- > 0;) World::DestroyScene(*state.scenes[i]);
+    state.scenes.clear();
+    state.queue.clear();
+    World::Reset();
+    state.scenes.push_back(std::make_unique<Scene>(std::move(firstSceneName), state.nextHandle++));
+    state.active = state.scenes.front().get();
+}
+
+}  // namespace Engine

@@ -1,0 +1,243 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <exception>
+#include <fmt/format.h>
+#include <vector>
+
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace Engine {
+namespace {
+struct PendingDestroy {
+    Object* object;
+    std::weak_ptr<const bool> token;
+    double atGameTime;
+};
+
+struct State {
+    std::vector<Component*> running;  // created components; null slots are compacted after a walk
+    int walking = 0;
+    bool needsCompaction = false;
+    int batchDepth = 0;
+    std::vector<Ref<Component>> batched;       // added while a batch was open, in order
+    std::vector<Ref<Component>> firstFrames;   // created, waiting for OnFirstFrame
+    std::vector<PendingDestroy> destroys;
+};
+State state;
+
+}  // namespace
+
+void World::Compact() {
+    if (state.walking > 0 || !state.needsCompaction) return;
+    size_t out = 0;
+    for (Component* c : state.running)
+        if (c) {
+            c->registryIndex = out;  // friend access through World
+            state.running[out++] = c;
+        }
+    state.running.resize(out);
+    state.needsCompaction = false;
+}
+
+void World::Guard(Component& component, const char* hookName, const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error("World", fmt::format("{} of '{}' on '{}' threw: {}", hookName, component.TypeName(),
+                                        component.entity ? component.entity->Name() : "?", e.what()));
+    } catch (...) {
+        Log::Error("World", fmt::format("{} of '{}' on '{}' threw a non-standard exception", hookName,
+                                        component.TypeName(), component.entity ? component.entity->Name() : "?"));
+    }
+}
+
+void World::Create(Component& c) {
+    if (c.IsCreated() || c.IsDestroying()) return;
+    c.created = true;
+    c.registryIndex = state.running.size();
+    state.running.push_back(&c);
+    World::World::Guard(c, "OnCreated", [&] { c.OnCreated(); });
+    if (!c.IsDestroying()) UpdateActiveAndEnabled(c);
+}
+
+void World::UpdateActiveAndEnabled(Component& c) {
+    if (!c.created) return;
+    bool now = c.enabled && c.entity->ActiveInHierarchy() && !c.IsDestroying();
+    if (now == c.activeAndEnabled) return;
+    c.activeAndEnabled = now;
+    if (now) {
+        World::Guard(c, "OnActivated", [&] { c.OnActivated(); });
+        if (!c.firstFrameDone && !c.firstFramePending) {
+            c.firstFramePending = true;
+            state.firstFrames.emplace_back(&c);
+        }
+    } else {
+        World::Guard(c, "OnDeactivated", [&] { c.OnDeactivated(); });
+    }
+}
+
+/// Recomputes active-in-hierarchy down the subtree and runs the hooks that follow from it.
+void World::Propagate(Entity& e, bool parentActive) {
+    bool now = parentActive && e.ActiveSelf();
+    e.activeInHierarchy = now;
+    // Creation only happens outside a batch; inside one, EndBatch creates what is active by then.
+    for (size_t i = 0; i < e.components.size(); ++i) {
+        Component& c = *e.components[i];
+        if (now && !c.created) {
+            if (state.batchDepth == 0) Create(c);
+        } else {
+            UpdateActiveAndEnabled(c);
+        }
+    }
+    for (size_t i = 0; i < e.GetTransform().children.size(); ++i)
+        Propagate(e.GetTransform().children[i]->GetEntity(), now);
+}
+
+void World::CollectSubtree(Entity& e, std::vector<Entity*>& out) {
+    out.push_back(&e);
+    for (Transform* child : e.GetTransform().children) CollectSubtree(child->GetEntity(), out);
+}
+
+void World::Detach(Entity& e) {
+    Transform& t = e.GetTransform();
+    if (t.parent) {
+        std::erase(t.parent->children, &t);
+        t.parent = nullptr;
+    } else if (e.scene) {
+        std::erase(e.scene->roots, &e);
+    }
+}
+
+void World::BeginBatch() { ++state.batchDepth; }
+
+void World::EndBatch() {
+    if (state.batchDepth == 0 || --state.batchDepth > 0) return;
+    auto batched = std::move(state.batched);
+    state.batched.clear();
+    for (auto& ref : batched)
+        if (Component* c = ref.Get(); c && c->entity->ActiveInHierarchy()) Create(*c);
+}
+
+void World::OnComponentAdded(Component& component) {
+    if (state.batchDepth > 0) {
+        state.batched.emplace_back(&component);
+        return;
+    }
+    if (component.entity->ActiveInHierarchy()) Create(component);
+}
+
+void World::OnActiveChanged(Entity& entity) {
+    Transform* parent = entity.GetTransform().Parent();
+    Propagate(entity, !parent || parent->GetEntity().ActiveInHierarchy());
+}
+
+void World::OnEnabledChanged(Component& component) { UpdateActiveAndEnabled(component); }
+
+void World::ForEachRunning(void (Component::*hook)()) {
+    ++state.walking;
+    // Components created during the walk are appended past `count` and first run next frame.
+    size_t count = state.running.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = state.running[i];
+        if (!c || !c->activeAndEnabled || !c->firstFrameDone) continue;
+        Guard(*c, "hook", [&] { (c->*hook)(); });
+    }
+    --state.walking;
+    Compact();
+}
+
+void World::RunPendingFirstFrames() {
+    // OnFirstFrame may create more components; those wait for the next frame.
+    auto pending = std::move(state.firstFrames);
+    state.firstFrames.clear();
+    for (auto& ref : pending) {
+        Component* c = ref.Get();
+        if (!c) continue;
+        c->firstFramePending = false;
+        if (c->firstFrameDone) continue;
+        if (!c->activeAndEnabled) continue;  // queued again when it is next activated
+        c->firstFrameDone = true;
+        Guard(*c, "OnFirstFrame", [&] { c->OnFirstFrame(); });
+    }
+}
+
+size_t World::RunningCount() {
+    return size_t(std::count_if(state.running.begin(), state.running.end(), [](Component* c) { return c != nullptr; }));
+}
+
+void World::DestroyLater(Object& object, double atGameTime) {
+    state.destroys.push_back({&object, object.LifeToken(), atGameTime});
+}
+
+void World::ProcessDestroys(double gameTime) {
+    // Destroys asked for by OnDestroyed hooks that are due now are handled in the same pass.
+    for (size_t i = 0; i < state.destroys.size();) {
+        PendingDestroy entry = state.destroys[i];
+        if (entry.atGameTime > gameTime + 1e-9) {
+            ++i;
+            continue;
+        }
+        state.destroys.erase(state.destroys.begin() + std::ptrdiff_t(i));
+        if (!entry.token.expired()) DestroyNow(*entry.object);
+    }
+    Compact();
+}
+
+void World::DestroyNow(Object& object) {
+    if (auto* component = dynamic_cast<Component*>(&object)) {
+        if (dynamic_cast<Transform*>(component)) {  // a transform goes only with its entity
+            DestroyNow(component->GetEntity());
+            return;
+        }
+        if (component->destroying) return;
+        component->destroying = true;
+        UpdateActiveAndEnabled(*component);
+        if (component->created) Guard(*component, "OnDestroyed", [&] { component->OnDestroyed(); });
+        auto& list = component->entity->components;
+        auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == component; });
+        if (it != list.end()) list.erase(it);
+        return;
+    }
+    auto* entity = dynamic_cast<Entity*>(&object);
+    if (!entity || entity->destroying) return;
+    std::vector<Entity*> subtree;
+    CollectSubtree(*entity, subtree);
+    for (Entity* e : subtree) e->destroying = true;
+    for (Entity* e : subtree)
+        for (auto& c : e->components) {
+            c->destroying = true;
+            UpdateActiveAndEnabled(*c);
+        }
+    for (Entity* e : subtree)
+        for (size_t i = 0; i < e->components.size(); ++i) {
+            Component& c = *e->components[i];
+            if (c.created) Guard(c, "OnDestroyed", [&] { c.OnDestroyed(); });
+        }
+    Detach(*entity);
+    delete entity;
+}
+
+void World::DestroyScene(Scene& scene) {
+    // Last root first, as the hierarchy would be torn down by hand.
+    while (!scene.roots.empty()) DestroyNow(*scene.roots.back());
+}
+
+void World::ForgetComponent(Component& component) {
+    if (component.registryIndex < state.running.size() && state.running[component.registryIndex] == &component) {
+        state.running[component.registryIndex] = nullptr;
+        state.needsCompaction = true;
+        component.registryIndex = SIZE_MAX;
+    }
+}
+
+void World::Reset() {
+    state.destroys.clear();
+    state.batched.clear();
+    state.firstFrames.clear();
+    state.batchDepth = 0;
+}
+
+}  // namespace Engine
