@@ -1,0 +1,26 @@
+#include "engine/platform/MemoryPreferenceStore.h"
+
+namespace Engine {
+
+std::optional<std::string> MemoryPreferenceStore::ReadValue(const std::string& key) {
+    auto found = values.find(key);
+    if (found == values.end()) return std::nullopt;
+    return found->second;
+}
+
+bool MemoryPreferenceStore::WriteValue(const std::string& key, std::string_view value) {
+    values[key] = std::string(value);
+    return true;
+}
+
+bool MemoryPreferenceStore::ContainsKey(const std::string& key) { return values.contains(key); }
+
+bool MemoryPreferenceStore::RemoveKey(const std::string& key) { return values.erase(key) > 0; }
+
+std::vector<std::string> MemoryPreferenceStore::ListKeys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : values) keys.push_back(key);
+    return keys;
+}
+
+}  // namespace Engine

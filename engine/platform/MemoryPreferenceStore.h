@@ -1,0 +1,21 @@
+#pragma once
+// A preference store that keeps values in memory only: tests install it so they never touch the data folder.
+#include <map>
+
+#include "engine/platform/PreferenceStore.h"
+
+namespace Engine {
+
+class MemoryPreferenceStore : public PreferenceStore {
+protected:
+    [[nodiscard]] std::optional<std::string> ReadValue(const std::string& key) override;
+    bool WriteValue(const std::string& key, std::string_view value) override;
+    [[nodiscard]] bool ContainsKey(const std::string& key) override;
+    bool RemoveKey(const std::string& key) override;
+    [[nodiscard]] std::vector<std::string> ListKeys() override;
+
+private:
+    std::map<std::string, std::string> values;
+};
+
+}  // namespace Engine
