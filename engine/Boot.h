@@ -13,8 +13,16 @@ struct BootOptions {
     std::string language;
     /// Seed of the one random generator; empty: from the operating system's entropy (and logged).
     std::optional<uint64_t> seed;
+    /// Where saves live; empty: the platform's default data folder.
+    std::optional<std::filesystem::path> dataDir;
     /// No window and no audio device.
     bool headless = true;
+    /// Draw every frame offscreen into a software surface of the window's size, for Renderer::SaveScreenshotPng;
+    /// needs no display, with or without headless.
+    bool screenshot = false;
+    /// Size of the window (window coordinates) or of the offscreen surface (pixels): portrait by default.
+    int windowWidth = 540;
+    int windowHeight = 960;
 };
 
 /// Brings up every engine service in dependency order; returns false (with a logged error) when one fails.

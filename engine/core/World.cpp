@@ -76,6 +76,7 @@ void World::UpdateActiveAndEnabled(Component& c) {
         }
     } else {
         World::Guard(c, "OnDeactivated", [&] { c.OnDeactivated(); });
+        Deactivated().Raise(c);
     }
 }
 
@@ -231,6 +232,11 @@ void World::ForgetComponent(Component& component) {
         state.needsCompaction = true;
         component.registryIndex = SIZE_MAX;
     }
+}
+
+Event<Component&>& World::Deactivated() {
+    static Event<Component&> event;
+    return event;
 }
 
 void World::Reset() {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Event.h"
+
 namespace Engine {
 
 class Component;
@@ -37,6 +39,9 @@ public:
     static void DestroyNow(Object& object);
     static void DestroyScene(Scene& scene);
     static void ForgetComponent(Component& component);
+    /// Raised right after a component's OnDeactivated (disabled, entity deactivated or being destroyed), so
+    /// services holding work for it (routines) drop that work at once.
+    static Event<Component&>& Deactivated();
     static void Reset();
 
 private:

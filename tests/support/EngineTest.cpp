@@ -3,6 +3,10 @@
 #include <cstdlib>
 
 #include "engine/Boot.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/platform/RecordingHapticsBackend.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 
@@ -20,10 +24,17 @@ void EngineTest::SetUp() {
     options.seed = 12345;
     options.headless = true;
     ASSERT_TRUE(Engine::Boot(options));
+    // Tests never touch the player's real saves, clock or controller.
+    Engine::PreferenceStore::Use(std::make_unique<Engine::MemoryPreferenceStore>());
+    Engine::Haptics::Use(std::make_unique<Engine::RecordingHapticsBackend>());
+    Engine::Clock::UseSystem();
 }
 
 void EngineTest::TearDown() {
     Engine::Shutdown();
+    Engine::PreferenceStore::ResetToDefault();
+    Engine::Haptics::Reset();
+    Engine::Clock::UseSystem();
     Engine::Log::RemoveSink(sinkId);
     Engine::Log::SetStandardErrorEnabled(true);
     Engine::Log::SetLevel(Engine::ELogLevel::Info);

@@ -1,0 +1,102 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace Tarvolin::App {
+namespace {
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+}  // namespace
+
+std::string CommandLine::Usage() {
+    return "usage: tarvolin [options]\n"
+           "  --help              show this help and exit\n"
+           "  --version           print the version and exit\n"
+           "  --headless          run without a window or audio\n"
+           "  --frames N          quit after N frames\n"
+           "  --seconds S         quit after S seconds of game time (with a real-time cap)\n"
+           "  --seed N            seed the random generator to replay a run\n"
+           "  --data-dir DIR      where saves live (default: $XDG_DATA_HOME/tarvolin or ~/.local/share/tarvolin)\n"
+           "  --assets DIR        authored assets folder (default: found beside the executable)\n"
+           "  --lang CODE         language of the texts (en, ru; default: the system's)\n"
+           "  --log-level LEVEL   debug, info, warning, error or off (default: info)\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    CommandLine cl;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = fmt::format("{} needs {}", flag, what);
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (flag == "--help" || flag == "-h") {
+            cl.help = true;
+        } else if (flag == "--version") {
+            cl.version = true;
+        } else if (flag == "--headless") {
+            cl.headless = true;
+        } else if (flag == "--frames") {
+            const std::string* v = value("a number of frames");
+            int n = 0;
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, n) || n < 0) {
+                error = fmt::format("--frames needs a whole number of frames, not '{}'", *v);
+                return std::nullopt;
+            }
+            cl.frames = n;
+        } else if (flag == "--seconds") {
+            const std::string* v = value("a number of seconds");
+            if (!v) return std::nullopt;
+            double s = 0;
+            if (!ParseNumber(*v, s) || !std::isfinite(s) || s < 0) {
+                error = fmt::format("--seconds needs a number of seconds, not '{}'", *v);
+                return std::nullopt;
+            }
+            cl.seconds = s;
+        } else if (flag == "--seed") {
+            const std::string* v = value("a number");
+            if (!v) return std::nullopt;
+            uint64_t seed = 0;
+            if (!ParseNumber(*v, seed)) {
+                error = fmt::format("--seed needs a whole non-negative number, not '{}'", *v);
+                return std::nullopt;
+            }
+            cl.seed = seed;
+        } else if (flag == "--data-dir") {
+            const std::string* v = value("a folder");
+            if (!v) return std::nullopt;
+            cl.dataDir = *v;
+        } else if (flag == "--assets") {
+            const std::string* v = value("a folder");
+            if (!v) return std::nullopt;
+            cl.assetsDir = *v;
+        } else if (flag == "--lang") {
+            const std::string* v = value("a language code");
+            if (!v) return std::nullopt;
+            cl.language = *v;
+        } else if (flag == "--log-level") {
+            const std::string* v = value("a level");
+            if (!v) return std::nullopt;
+            if (!Engine::Log::ParseLevel(*v, cl.logLevel)) {
+                error = fmt::format("--log-level needs debug, info, warning, error or off, not '{}'", *v);
+                return std::nullopt;
+            }
+        } else {
+            error = fmt::format("unknown option '{}'", flag);
+            return std::nullopt;
+        }
+    }
+    return cl;
+}
+
+}  // namespace Tarvolin::App

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace Tarvolin::App {
+
+/// What the player or a tool asked for on the command line.
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    std::optional<uint64_t> seed;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> assetsDir;
+    std::string language;
+    Engine::ELogLevel logLevel = Engine::ELogLevel::Info;
+
+    /// Parses argv; on a bad flag returns nothing and fills `error` with a one-line reason.
+    [[nodiscard]] static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    [[nodiscard]] static std::string Usage();
+};
+
+}  // namespace Tarvolin::App
