@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/SceneFile.h"
+#include "engine/assets/Templates.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scenes.h"
@@ -16,6 +19,8 @@ namespace Engine {
 bool Boot(const BootOptions& options) {
     Time::Reset();
     Scenes::Reset();
+    Assets::SetRoot(options.assetsRoot);
+    Scenes::SetReader(&SceneFile::Read);
     Routines::Install();
     if (options.dataDir) DataFolder::SetOverride(*options.dataDir);
     Localization::Initialize(options.assetsRoot / "Localization", options.language);
@@ -33,6 +38,8 @@ void Shutdown() {
     DataFolder::ClearOverride();
     Routines::Reset();  // before the scenes go: released locals may still touch their hosts
     Scenes::Reset();
+    Assets::Reset();
+    Templates::Reset();
     FrameLoop::Reset();
     Time::Reset();
 }

@@ -89,8 +89,9 @@ Scene* Scenes::LoadNow(const std::string& path) {
     state.active = scene;
     World::BeginBatch();
     bool ok = state.reader(*scene, path);
-    state.active = previousActive;
+    // Creation steps run inside the batch's end; what they create at the root belongs to this scene too.
     World::EndBatch();
+    state.active = previousActive;
     if (!ok) {
         World::DestroyScene(*scene);
         std::erase_if(state.scenes, [&](auto& s) { return s.get() == scene; });

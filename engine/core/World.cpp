@@ -59,7 +59,7 @@ void World::Create(Component& c) {
     c.created = true;
     c.registryIndex = state.running.size();
     state.running.push_back(&c);
-    World::World::Guard(c, "OnCreated", [&] { c.OnCreated(); });
+    World::Guard(c, "OnCreated", [&] { c.OnCreated(); });
     if (!c.IsDestroying()) UpdateActiveAndEnabled(c);
 }
 

@@ -1,0 +1,144 @@
+#include "engine/assets/Assets.h"
+
+#include <fmt/format.h>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace {
+struct Entry {
+    std::type_index type;
+    std::shared_ptr<void> asset;
+};
+struct Loader {
+    std::vector<std::string> extensions;  // with the dot
+    std::function<std::shared_ptr<void>(const std::filesystem::path&)> load;
+};
+struct State {
+    std::filesystem::path root;
+    std::unordered_map<std::string, Entry> cache;  // by the path as asked for
+    std::unordered_map<std::type_index, Loader> loaders;
+};
+State& S() {
+    static State state;
+    return state;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return std::move(text).str();
+}
+
+std::string Join(const std::vector<std::string>& items) {
+    std::string joined;
+    for (auto& item : items) joined += joined.empty() ? item : ", " + item;
+    return joined;
+}
+}  // namespace
+
+void Assets::SetRoot(std::filesystem::path root) { S().root = std::move(root); }
+
+const std::filesystem::path& Assets::Root() { return S().root; }
+
+bool Assets::IsSafePath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
+        path.find('\0') != std::string_view::npos)
+        return false;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        if (path.substr(0, slash) == "..") return false;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return true;
+}
+
+std::optional<JsonValue> Assets::ReadJson(std::string_view file) {
+    if (!IsSafePath(file)) {
+        Log::Error("Assets", fmt::format("refused asset path '{}': it must stay inside the assets folder", file));
+        return std::nullopt;
+    }
+    std::optional<std::string> text = ReadFile(S().root / file);
+    if (!text) {
+        Log::Error("Assets", fmt::format("cannot read '{}' under '{}'", file, S().root.string()));
+        return std::nullopt;
+    }
+    std::string error;
+    std::optional<JsonValue> document = JsonValue::Parse(*text, error);
+    if (!document) Log::Error("Assets", fmt::format("{}: {}", file, error));
+    return document;
+}
+
+std::shared_ptr<void> Assets::LoadErased(std::string_view path, std::type_index type, JsonFactory json) {
+    auto& state = S();
+    if (!IsSafePath(path)) {
+        Log::Error("Assets", fmt::format("refused asset path '{}': it must stay inside the assets folder", path));
+        return nullptr;
+    }
+    std::string key(path);
+    if (auto cached = state.cache.find(key); cached != state.cache.end())
+        return cached->second.type == type ? cached->second.asset : nullptr;
+
+    auto loader = state.loaders.find(type);
+    std::vector<std::string> extensions;
+    if (loader != state.loaders.end()) extensions = loader->second.extensions;
+    if (json) extensions.emplace_back(".json");
+    if (extensions.empty()) {
+        Log::Error("Assets", fmt::format("cannot load '{}': no loader is registered for its type", path));
+        return nullptr;
+    }
+    if (state.root.empty()) {
+        Log::Error("Assets", fmt::format("cannot load '{}': the assets folder is not set", path));
+        return nullptr;
+    }
+
+    // A path that already ends in one of the extensions names its file; otherwise each extension is tried in turn.
+    std::string asked = std::filesystem::path(key).extension().string();
+    std::vector<std::string> candidates;
+    for (auto& extension : extensions)
+        if (extension == asked) candidates = {key};
+    if (candidates.empty())
+        for (auto& extension : extensions) candidates.push_back(key + extension);
+
+    for (auto& file : candidates) {
+        std::filesystem::path full = state.root / file;
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(full, error)) continue;
+        std::shared_ptr<void> asset;
+        if (json && full.extension() == ".json") {
+            if (std::optional<JsonValue> document = ReadJson(file)) asset = json(*document, file);
+        } else {
+            asset = loader->second.load(full);
+        }
+        if (asset) state.cache.insert_or_assign(key, Entry{type, asset});
+        return asset;
+    }
+    Log::Error("Assets", fmt::format("asset '{}' not found under '{}' (tried {})", path, state.root.string(), Join(candidates)));
+    return nullptr;
+}
+
+void Assets::RegisterErased(std::type_index type, std::vector<std::string> extensions, ErasedLoader load) {
+    for (auto& extension : extensions)
+        if (!extension.empty() && extension.front() != '.') extension.insert(extension.begin(), '.');
+    S().loaders.insert_or_assign(type, Loader{std::move(extensions), std::move(load)});
+}
+
+void Assets::ReleaseUnused() {
+    // Dropping one asset can release others it held (a template its base), so repeat until nothing changes.
+    while (std::erase_if(S().cache, [](auto& item) { return item.second.asset.use_count() == 1; }) > 0) {
+    }
+}
+
+void Assets::Reset() {
+    auto& state = S();
+    state.cache.clear();
+    state.loaders.clear();
+    state.root.clear();
+}
+
+}  // namespace Engine
