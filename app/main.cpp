@@ -41,7 +41,7 @@ int Run(const CommandLine& cl) {
         return 1;
     }
     if (!Engine::Boot(options)) return 1;
-    if (!Engine::Scenes::LoadNow("Scenes/First")) {
+    if (!Engine::Scenes::LoadFirst("Scenes/First")) {
         Engine::Shutdown();
         return 1;
     }

@@ -13,6 +13,7 @@
 #include "engine/routines/Routines.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 
 namespace Engine {
 
@@ -22,6 +23,7 @@ bool Boot(const BootOptions& options) {
     Assets::SetRoot(options.assetsRoot);
     Scenes::SetReader(&SceneFile::Read);
     Routines::Install();
+    FrameLoop::AddHook(EFrameStage::Tweens, &Tweens::Advance);
     if (options.dataDir) DataFolder::SetOverride(*options.dataDir);
     Localization::Initialize(options.assetsRoot / "Localization", options.language);
     if (options.seed) {
@@ -37,6 +39,7 @@ void Shutdown() {
     Localization::Reset();
     DataFolder::ClearOverride();
     Routines::Reset();  // before the scenes go: released locals may still touch their hosts
+    Tweens::Reset();
     Scenes::Reset();
     Assets::Reset();
     Templates::Reset();

@@ -75,23 +75,38 @@ std::shared_ptr<AsyncOperation> Scenes::Unload(std::string path) {
     return op;
 }
 
-Scene* Scenes::LoadNow(const std::string& path) {
-    EnsureFirst();
+namespace {
+/// Runs the reader into `scene` inside one creation batch, with `scene` active meanwhile.
+bool ReadInto(Scene& scene, const std::string& path) {
     auto& state = S();
     if (!state.reader) {
         Log::Error("Scenes", fmt::format("cannot load scene '{}': no scene reader is installed", path));
-        return nullptr;
+        return false;
     }
-    state.scenes.push_back(std::make_unique<Scene>(path, state.nextHandle++));
-    Scene* scene = state.scenes.back().get();
     Scene* previousActive = state.active;
     // Entities the reader creates at the root go into the scene being loaded.
-    state.active = scene;
+    state.active = &scene;
     World::BeginBatch();
-    bool ok = state.reader(*scene, path);
+    bool ok = state.reader(scene, path);
     // Creation steps run inside the batch's end; what they create at the root belongs to this scene too.
     World::EndBatch();
     state.active = previousActive;
+    return ok;
+}
+}  // namespace
+
+bool Scenes::LoadFirst(const std::string& path) {
+    Scene& first = First();
+    first.path = path;
+    return ReadInto(first, path);
+}
+
+Scene* Scenes::LoadNow(const std::string& path) {
+    EnsureFirst();
+    auto& state = S();
+    state.scenes.push_back(std::make_unique<Scene>(path, state.nextHandle++));
+    Scene* scene = state.scenes.back().get();
+    bool ok = ReadInto(*scene, path);
     if (!ok) {
         World::DestroyScene(*scene);
         std::erase_if(state.scenes, [&](auto& s) { return s.get() == scene; });

@@ -49,6 +49,9 @@ public:
     static std::shared_ptr<AsyncOperation> Unload(std::string path);
     /// Loads a scene now, outside the frame loop (start-up, tests, tools). Returns it, or null when unreadable.
     static Scene* LoadNow(const std::string& path);
+    /// Fills the persistent first scene from a scene file (program start). False when unreadable; what was
+    /// read before the error stays.
+    static bool LoadFirst(const std::string& path);
 
     static void SetReader(Reader reader);
     /// Raised after a scene is loaded (its creation steps done) and before one is unloaded.
