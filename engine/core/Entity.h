@@ -102,6 +102,7 @@ private:
     Scene* scene = nullptr;
     bool activeSelf = true;
     bool activeInHierarchy = true;
+    bool doomed = false;  // due for destruction in this frame's batch
     int layer = 0;
 };
 

@@ -42,16 +42,9 @@ void World::Compact() {
     state.needsCompaction = false;
 }
 
-void World::Guard(Component& component, const char* hookName, const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Error("World", fmt::format("{} of '{}' on '{}' threw: {}", hookName, component.TypeName(),
-                                        component.entity ? component.entity->Name() : "?", e.what()));
-    } catch (...) {
-        Log::Error("World", fmt::format("{} of '{}' on '{}' threw a non-standard exception", hookName,
-                                        component.TypeName(), component.entity ? component.entity->Name() : "?"));
-    }
+void World::ReportThrow(Component& component, const char* hookName, const char* what) {
+    Log::Error("World", fmt::format("{} of '{}' on '{}' threw: {}", hookName, component.TypeName(),
+                                    component.entity ? component.entity->Name() : "?", what));
 }
 
 void World::Create(Component& c) {
@@ -137,14 +130,14 @@ void World::OnActiveChanged(Entity& entity) {
 
 void World::OnEnabledChanged(Component& component) { UpdateActiveAndEnabled(component); }
 
-void World::ForEachRunning(void (Component::*hook)()) {
+void World::ForEachRunning(void (Component::*hook)(), const char* hookName) {
     ++state.walking;
     // Components created during the walk are appended past `count` and first run next frame.
     size_t count = state.running.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = state.running[i];
         if (!c || !c->activeAndEnabled || !c->firstFrameDone) continue;
-        Guard(*c, "hook", [&] { (c->*hook)(); });
+        Guard(*c, hookName, [&] { (c->*hook)(); });
     }
     --state.walking;
     Compact();
@@ -174,17 +167,68 @@ void World::DestroyLater(Object& object, double atGameTime) {
 }
 
 void World::ProcessDestroys(double gameTime) {
-    // Destroys asked for by OnDestroyed hooks that are due now are handled in the same pass.
-    for (size_t i = 0; i < state.destroys.size();) {
-        PendingDestroy entry = state.destroys[i];
-        if (entry.atGameTime > gameTime + 1e-9) {
-            ++i;
-            continue;
+    // Entities due now are torn down first and detached together, so destroying thousands at once costs one
+    // pass over each parent's list instead of one per entity. Destroys asked for by teardown hooks that are due
+    // now are handled in the same call.
+    std::vector<Entity*> doomed;
+    while (true) {
+        auto firstLater = std::stable_partition(state.destroys.begin(), state.destroys.end(),
+                                                [&](const PendingDestroy& d) { return d.atGameTime <= gameTime + 1e-9; });
+        if (firstLater == state.destroys.begin()) break;
+        std::vector<PendingDestroy> due(state.destroys.begin(), firstLater);
+        state.destroys.erase(state.destroys.begin(), firstLater);
+        for (auto& entry : due) {
+            if (entry.token.expired()) continue;
+            if (auto* entity = dynamic_cast<Entity*>(entry.object)) {
+                if (entity->destroying) continue;
+                TearDown(*entity);
+                doomed.push_back(entity);
+            } else {
+                DestroyNow(*entry.object);
+            }
         }
-        state.destroys.erase(state.destroys.begin() + std::ptrdiff_t(i));
-        if (!entry.token.expired()) DestroyNow(*entry.object);
     }
+    for (Entity* e : DetachAll(doomed)) delete e;
     Compact();
+}
+
+void World::TearDown(Entity& entity) {
+    std::vector<Entity*> subtree;
+    CollectSubtree(entity, subtree);
+    for (Entity* e : subtree) e->destroying = true;
+    for (Entity* e : subtree)
+        for (auto& c : e->components) {
+            c->destroying = true;
+            UpdateActiveAndEnabled(*c);
+        }
+    for (Entity* e : subtree)
+        for (size_t i = 0; i < e->components.size(); ++i) {
+            Component& c = *e->components[i];
+            if (c.created) Guard(c, "OnDestroyed", [&] { c.OnDestroyed(); });
+        }
+}
+
+std::vector<Entity*> World::DetachAll(const std::vector<Entity*>& doomed) {
+    for (Entity* e : doomed) e->doomed = true;
+    // Only the tops of doomed subtrees leave their lists; an entity under a doomed ancestor goes with it.
+    std::vector<Entity*> tops;
+    for (Entity* e : doomed) {
+        bool underDoomed = false;
+        for (Transform* t = e->GetTransform().parent; t && !underDoomed; t = t->parent) underDoomed = t->GetEntity().doomed;
+        if (!underDoomed) tops.push_back(e);
+    }
+    auto isDoomed = [](Entity* e) { return e->doomed; };
+    for (Entity* e : tops) {
+        Transform& t = e->GetTransform();
+        if (t.parent) {
+            if (!t.parent->children.empty())
+                std::erase_if(t.parent->children, [&](Transform* c) { return isDoomed(&c->GetEntity()); });
+        } else if (e->scene) {
+            std::erase_if(e->scene->roots, isDoomed);
+        }
+    }
+    for (Entity* e : tops) e->GetTransform().parent = nullptr;
+    return tops;
 }
 
 void World::DestroyNow(Object& object) {
@@ -204,19 +248,7 @@ void World::DestroyNow(Object& object) {
     }
     auto* entity = dynamic_cast<Entity*>(&object);
     if (!entity || entity->destroying) return;
-    std::vector<Entity*> subtree;
-    CollectSubtree(*entity, subtree);
-    for (Entity* e : subtree) e->destroying = true;
-    for (Entity* e : subtree)
-        for (auto& c : e->components) {
-            c->destroying = true;
-            UpdateActiveAndEnabled(*c);
-        }
-    for (Entity* e : subtree)
-        for (size_t i = 0; i < e->components.size(); ++i) {
-            Component& c = *e->components[i];
-            if (c.created) Guard(c, "OnDestroyed", [&] { c.OnDestroyed(); });
-        }
+    TearDown(*entity);
     Detach(*entity);
     delete entity;
 }

@@ -2,6 +2,7 @@
 // Engine-internal: the registry of live components, the lifecycle rules and deferred destruction.
 // Game code uses Entity, Component, Destroy and Scenes instead.
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -23,13 +24,22 @@ public:
     static void EndBatch();
 
     /// Calls `hook` on every created, active-and-enabled component that had its first frame.
-    static void ForEachRunning(void (Component::*hook)());
+    static void ForEachRunning(void (Component::*hook)(), const char* hookName);
     static void RunPendingFirstFrames();
     /// Destroys what is due at the end of this frame (game time has advanced to `gameTime`).
     static void ProcessDestroys(double gameTime);
     [[nodiscard]] static size_t RunningCount();
     /// Runs a hook, logging an exception with the entity's name instead of letting it escape.
-    static void Guard(Component& component, const char* hookName, const std::function<void()>& call);
+    template <typename Call>
+    static void Guard(Component& component, const char* hookName, Call&& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            ReportThrow(component, hookName, e.what());
+        } catch (...) {
+            ReportThrow(component, hookName, "a non-standard exception");
+        }
+    }
 
     /// Lifecycle entry points for Entity, Component and Scenes.
     static void OnComponentAdded(Component& component);
@@ -45,6 +55,9 @@ public:
     static void Reset();
 
 private:
+    static void ReportThrow(Component& component, const char* hookName, const char* what);
+    static void TearDown(Entity& entity);
+    static std::vector<Entity*> DetachAll(const std::vector<Entity*>& doomed);
     static void Create(Component& c);
     static void UpdateActiveAndEnabled(Component& c);
     static void Propagate(Entity& e, bool parentActive);

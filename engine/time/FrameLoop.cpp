@@ -43,15 +43,15 @@ void FrameLoop::Tick(float realSeconds) {
     RunStage(EFrameStage::Input);
     for (int i = 0; i < steps; ++i) {
         Time::BeginPhysicsStep();
-        World::ForEachRunning(&Component::OnPhysicsStep);
+        World::ForEachRunning(&Component::OnPhysicsStep, "OnPhysicsStep");
         RunStage(EFrameStage::AfterPhysicsStep);
     }
     Time::EndPhysicsSteps();
     World::RunPendingFirstFrames();
-    World::ForEachRunning(&Component::OnFrame);
+    World::ForEachRunning(&Component::OnFrame, "OnFrame");
     RunStage(EFrameStage::Routines);
     RunStage(EFrameStage::Tweens);
-    World::ForEachRunning(&Component::OnAfterFrame);
+    World::ForEachRunning(&Component::OnAfterFrame, "OnAfterFrame");
     RunStage(EFrameStage::Layout);
     RunStage(EFrameStage::Render);
     RunStage(EFrameStage::EndOfFrame);
