@@ -10,6 +10,8 @@
 #include "engine/core/Scenes.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Localization.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Physics.h"
 #include "engine/routines/Routines.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
@@ -23,6 +25,12 @@ bool Boot(const BootOptions& options) {
     Assets::SetRoot(options.assetsRoot);
     Scenes::SetReader(&SceneFile::Read);
     Routines::Install();
+    Physics::Install();
+    // Templates name physics layers ("Player", "Enemy"); the physics module owns the names.
+    Templates::SetLayerLookup([](std::string_view name) -> std::optional<int> {
+        int index = Layers::NameToIndex(name);
+        return index < 0 ? std::nullopt : std::optional<int>(index);
+    });
     FrameLoop::AddHook(EFrameStage::Tweens, &Tweens::Advance);
     if (options.dataDir) DataFolder::SetOverride(*options.dataDir);
     Localization::Initialize(options.assetsRoot / "Localization", options.language);
@@ -41,6 +49,7 @@ void Shutdown() {
     Routines::Reset();  // before the scenes go: released locals may still touch their hosts
     Tweens::Reset();
     Scenes::Reset();
+    Physics::Reset();
     Assets::Reset();
     Templates::Reset();
     FrameLoop::Reset();
