@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/null/NullAudioBackend.h"
+#include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/assets/SceneFile.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Log.h"
@@ -40,6 +43,7 @@ bool Boot(const BootOptions& options) {
     } else {
         Random::SeedFromEntropy();
     }
+    Audio::Install(options.headless ? &NullAudioBackend::Open : &SdlAudioBackend::Open);
     return true;
 }
 
@@ -50,6 +54,7 @@ void Shutdown() {
     Tweens::Reset();
     Scenes::Reset();
     Physics::Reset();
+    Audio::Reset();
     Assets::Reset();
     Templates::Reset();
     FrameLoop::Reset();
