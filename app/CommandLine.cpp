@@ -25,7 +25,9 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR      where saves live (default: $XDG_DATA_HOME/tarvolin or ~/.local/share/tarvolin)\n"
            "  --assets DIR        authored assets folder (default: found beside the executable)\n"
            "  --lang CODE         language of the texts (en, ru; default: the system's)\n"
-           "  --log-level LEVEL   debug, info, warning, error or off (default: info)\n";
+           "  --log-level LEVEL   debug, info, warning, error or off (default: info)\n"
+           "  --screenshot FILE   draw offscreen and write the last frame as a PNG when the run ends\n"
+           "  --scene NAME        start the developer scene NAME (Sandbox, UIGallery, ...) instead of the game\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -91,6 +93,20 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = fmt::format("--log-level needs debug, info, warning, error or off, not '{}'", *v);
                 return std::nullopt;
             }
+        } else if (flag == "--screenshot") {
+            const std::string* v = value("a file");
+            if (!v) return std::nullopt;
+            cl.screenshot = *v;
+        } else if (flag == "--scene") {
+            const std::string* v = value("a scene name");
+            if (!v) return std::nullopt;
+            // A name, not a path: it picks one of the scene files shipped under assets/Scenes/.
+            if (v->empty() || v->find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-") !=
+                                  std::string::npos) {
+                error = fmt::format("--scene needs a scene name of letters, digits, '_' or '-', not '{}'", *v);
+                return std::nullopt;
+            }
+            cl.scene = *v;
         } else {
             error = fmt::format("unknown option '{}'", flag);
             return std::nullopt;

@@ -21,6 +21,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> assetsDir;
     std::string language;
     Engine::ELogLevel logLevel = Engine::ELogLevel::Info;
+    std::optional<std::filesystem::path> screenshot;
+    std::string scene;
 
     /// Parses argv; on a bad flag returns nothing and fills `error` with a one-line reason.
     [[nodiscard]] static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

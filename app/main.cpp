@@ -1,5 +1,8 @@
 // The tarvolin executable: parses the command line, boots the engine, loads the first scene and runs frames.
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <fmt/format.h>
 #include <string>
 #include <system_error>
@@ -9,8 +12,11 @@
 #include "engine/Boot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
+#include "game/core/CoreComponentTypes.h"
 
 namespace {
 using Tarvolin::App::CommandLine;
@@ -28,33 +34,78 @@ constexpr float FixedFrameTime = 1.f / 60;
 /// A run with --seconds also stops after this much real time, so a run paused at time scale 0 ends.
 double RealTimeCap(double gameSeconds) { return gameSeconds * 4 + 10; }
 
+/// Loads `assets/Scenes/<name>.json` beside the first scene and makes it the active one.
+bool LoadDeveloperScene(const std::string& name) {
+    Engine::Scene* scene = Engine::Scenes::LoadNow("Scenes/" + name);
+    if (!scene) {
+        Engine::Log::Error("App", fmt::format("cannot start the scene '{}' (is there an assets/Scenes/{}.json?)", name, name));
+        return false;
+    }
+    Engine::Scenes::SetActive(*scene);
+    return true;
+}
+
+bool ShouldStop(const CommandLine& cl) {
+    if (Engine::Input::QuitRequested()) return true;
+    if (cl.frames && Engine::Time::FrameCount() >= uint64_t(*cl.frames)) return true;
+    return cl.seconds && (Engine::Time::TimeSinceStart() >= *cl.seconds - 1e-9 ||
+                          Engine::Time::RealTimeSinceStart() >= RealTimeCap(*cl.seconds));
+}
+
+/// Runs frames until a stop condition holds. Headless and screenshot runs use the fixed frame time, so a seed
+/// reproduces them exactly; a window runs on the real clock, paced to the target frame rate.
+void RunFrames(const CommandLine& cl, bool fixedFrameTime) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    double reported = 0;
+    while (!ShouldStop(cl)) {
+        float frameTime = FixedFrameTime;
+        if (!fixedFrameTime) {
+            auto target = std::chrono::duration<double>(1.0 / Engine::Time::TargetFrameRate());
+            auto elapsed = Clock::now() - last;
+            if (elapsed < target) std::this_thread::sleep_for(target - elapsed);
+            auto now = Clock::now();
+            // A stall (a dragged window, a debugger) must not become one enormous game step.
+            frameTime = std::min(0.25f, std::chrono::duration<float>(now - last).count());
+            last = now;
+        }
+        Engine::Tick(frameTime);
+        if (Engine::Time::RealTimeSinceStart() - reported >= 1) {
+            reported = Engine::Time::RealTimeSinceStart();
+            Engine::Log::Debug("App", fmt::format("frame time {:.2f} ms (smoothed {:.2f} ms)", frameTime * 1000,
+                                                  Engine::Time::SmoothDeltaTime() * 1000));
+        }
+    }
+}
+
 int Run(const CommandLine& cl) {
     Engine::BootOptions options;
     options.assetsRoot = cl.assetsDir.value_or(DefaultAssetsFolder());
     options.language = cl.language;
     options.seed = cl.seed;
     options.headless = cl.headless;
+    options.screenshot = cl.screenshot.has_value();
     options.dataDir = cl.dataDir;
     if (!std::filesystem::is_directory(options.assetsRoot)) {
         Engine::Log::Error("App", fmt::format("the assets folder '{}' does not exist (use --assets DIR)",
                                               options.assetsRoot.string()));
         return 1;
     }
-    if (!Engine::Boot(options)) return 1;
-    if (!Engine::Scenes::LoadFirst("Scenes/First")) {
+    if (!Engine::Boot(options)) {
         Engine::Shutdown();
         return 1;
     }
-    // Without a window there is nothing to close: an endless headless run is still stopped by the caller.
-    for (;;) {
-        if (cl.frames && Engine::Time::FrameCount() >= uint64_t(*cl.frames)) break;
-        if (cl.seconds && (Engine::Time::TimeSinceStart() >= *cl.seconds - 1e-9 ||
-                           Engine::Time::RealTimeSinceStart() >= RealTimeCap(*cl.seconds)))
-            break;
-        Engine::Tick(FixedFrameTime);
+    Tarvolin::CoreComponentTypes::Register();
+    bool started = cl.scene.empty() ? Engine::Scenes::LoadFirst("Scenes/First") : LoadDeveloperScene(cl.scene);
+    if (!started) {
+        Engine::Shutdown();
+        return 1;
     }
+    RunFrames(cl, cl.headless || cl.screenshot);
+    int result = 0;
+    if (cl.screenshot && !Engine::Renderer::SaveScreenshotPng(*cl.screenshot)) result = 1;
     Engine::Shutdown();
-    return 0;
+    return result;
 }
 }  // namespace
 

@@ -2,19 +2,29 @@
 
 #include <fmt/format.h>
 
+#include "engine/anim/AnimationTypes.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/SceneFile.h"
+#include "engine/assets/Templates.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/null/NullAudioBackend.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
-#include "engine/assets/SceneFile.h"
-#include "engine/assets/Templates.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scenes.h"
+#include "engine/input/Input.h"
+#include "engine/input/scripted/ScriptedInput.h"
+#include "engine/input/sdl/SdlInputBackend.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/platform/Localization.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Localization.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/null/NullRenderBackend.h"
+#include "engine/render/sdl/SdlRenderBackend.h"
 #include "engine/routines/Routines.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
@@ -34,6 +44,7 @@ bool Boot(const BootOptions& options) {
         int index = Layers::NameToIndex(name);
         return index < 0 ? std::nullopt : std::optional<int>(index);
     });
+    AnimationTypes::Register();
     FrameLoop::AddHook(EFrameStage::Tweens, &Tweens::Advance);
     if (options.dataDir) DataFolder::SetOverride(*options.dataDir);
     Localization::Initialize(options.assetsRoot / "Localization", options.language);
@@ -43,7 +54,23 @@ bool Boot(const BootOptions& options) {
     } else {
         Random::SeedFromEntropy();
     }
-    Audio::Install(options.headless ? &NullAudioBackend::Open : &SdlAudioBackend::Open);
+    // Drawing goes to a window, to an offscreen surface for screenshots, or nowhere when headless.
+    std::unique_ptr<RenderBackend> renderBackend;
+    if (options.screenshot)
+        renderBackend = SdlRenderBackend::CreateOffscreen(options.windowWidth, options.windowHeight);
+    else if (options.headless)
+        renderBackend = std::make_unique<NullRenderBackend>(Vector2(float(options.windowWidth), float(options.windowHeight)));
+    else
+        renderBackend = SdlRenderBackend::CreateWindowed("Tarvolin", options.windowWidth, options.windowHeight);
+    if (!renderBackend) return false;
+    Renderer::Use(std::move(renderBackend));
+    // Screenshot runs are unattended: nobody listens, and a missing sound device is no reason for noise.
+    Audio::Install(options.headless || options.screenshot ? &NullAudioBackend::Open : &SdlAudioBackend::Open);
+    RenderTypes::Register();
+    if (options.headless || options.screenshot) Input::Use(std::make_unique<ScriptedInput>());
+    else Input::Use(std::make_unique<SdlInputBackend>(&Renderer::WindowToScreen));
+    FrameLoop::AddHook(EFrameStage::Input, &Input::Poll);
+    FrameLoop::AddHook(EFrameStage::Render, &Renderer::RenderFrame);
     return true;
 }
 
@@ -58,6 +85,10 @@ void Shutdown() {
     Assets::Reset();
     Templates::Reset();
     FrameLoop::Reset();
+    Input::Reset();
+    Renderer::Reset();  // after the scenes: no visual or camera is left to draw
+    SortingLayers::Reset();
+    DebugDraw::Reset();
     Time::Reset();
 }
 

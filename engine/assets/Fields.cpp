@@ -113,7 +113,8 @@ bool Fields::EnterKey(std::string_view key) {
         if (!member) return false;
         path.push_back({const_cast<JsonValue*>(member), key, 0});
     } else {
-        path.push_back({&Current().Set(key, {}), key, 0});
+        // A record's keys are written once each, in declaration order, into an object BeginRecord emptied.
+        path.push_back({&Current().Append(key, {}), key, 0});
     }
     return true;
 }
@@ -145,6 +146,8 @@ void Fields::LeaveIndex() { path.pop_back(); }
 bool Fields::BeginRecord() {
     if (IsWriting()) {
         Current() = JsonValue::Object{};
+        // Records have a handful of fields; room for them up front spares a regrowth at the 2nd, 3rd and 5th key.
+        Current().Members().reserve(8);
         return true;
     }
     if (!Current().IsObject()) {

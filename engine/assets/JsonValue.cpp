@@ -1,58 +1,219 @@
 #include "engine/assets/JsonValue.h"
 
+#include <fmt/format.h>
+
 #include <cassert>
+#include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace Engine {
 namespace {
 using Json = nlohmann::ordered_json;
 
-JsonValue FromJson(const Json& json) {
-    switch (json.type()) {
-        case Json::value_t::boolean: return JsonValue(json.get<bool>());
-        case Json::value_t::number_integer: return JsonValue(json.get<int64_t>());
-        case Json::value_t::number_unsigned: {
-            auto u = json.get<uint64_t>();
-            return u <= uint64_t(INT64_MAX) ? JsonValue(int64_t(u)) : JsonValue(double(u));
+constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
+
+// Builds the value straight from the parser's events, with no tree of the library's in between, and stops the
+// parse at the nesting bound before anything recurses that deep.
+class TreeBuilder {
+public:
+    explicit TreeBuilder(std::string& error) : error(error) {}
+
+    [[nodiscard]] JsonValue Take() { return std::move(root); }
+
+    // The parser's event interface (its names are the library's).
+    bool null() { return Add(JsonValue()); }
+    bool boolean(bool value) { return Add(JsonValue(value)); }
+    bool number_integer(int64_t value) { return Add(JsonValue(value)); }
+    bool number_unsigned(uint64_t value) {
+        return Add(value <= uint64_t(INT64_MAX) ? JsonValue(int64_t(value)) : JsonValue(double(value)));
+    }
+    bool number_float(double value, const std::string& /*token*/) { return Add(JsonValue(value)); }
+    bool string(std::string& value) { return Add(JsonValue(std::move(value))); }
+    bool binary(Json::binary_t& /*value*/) { return false; }  // JSON text has no binary values
+    bool start_object(size_t /*count*/) { return Open(JsonValue::Object{}); }
+    bool key(std::string& key) {
+        pendingKey = std::move(key);
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool start_array(size_t /*count*/) { return Open(JsonValue::Array{}); }
+    bool end_array() { return Close(); }
+    bool parse_error(size_t /*position*/, const std::string& /*token*/, const Json::exception& exception) {
+        error = exception.what();
+        return false;
+    }
+
+private:
+    // Puts `value` where the text has got to: the root, the next item of an array, or the member under the last
+    // key (a key given again keeps its place and takes the new value).
+    JsonValue& Place(JsonValue&& value) {
+        if (open.empty()) return root = std::move(value);
+        JsonValue& container = *open.back();
+        if (container.IsArray()) return container.Items().emplace_back(std::move(value));
+        if (JsonValue* existing = container.Find(pendingKey)) return *existing = std::move(value);
+        return container.Members().emplace_back(std::move(pendingKey), std::move(value)).second;
+    }
+    bool Add(JsonValue&& value) {
+        Place(std::move(value));
+        return true;
+    }
+    bool Open(JsonValue&& container) {
+        if (open.size() == size_t(JsonValue::MaxNestingDepth)) {
+            error = fmt::format("arrays and objects nested more than {} levels deep", JsonValue::MaxNestingDepth);
+            return false;
         }
-        case Json::value_t::number_float: return JsonValue(json.get<double>());
-        case Json::value_t::string: return JsonValue(json.get<std::string>());
-        case Json::value_t::array: {
-            JsonValue::Array items;
-            items.reserve(json.size());
-            for (auto& item : json) items.push_back(FromJson(item));
-            return JsonValue(std::move(items));
+        // Containers on this stack only grow at their end once every deeper one is closed, so the address holds.
+        open.push_back(&Place(std::move(container)));
+        return true;
+    }
+    bool Close() {
+        open.pop_back();
+        return true;
+    }
+
+    std::string& error;
+    JsonValue root;
+    std::vector<JsonValue*> open;  // from the outermost array or object to the innermost still open
+    std::string pendingKey;
+};
+
+void AppendInteger(std::string& out, int64_t value) {
+    char digits[24];
+    auto printed = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, printed.ptr);
+}
+
+// The library's own number format ("0.1", "2.0", "1e+16"), so that text written before and after reads alike.
+void AppendNumber(std::string& out, double value) {
+    if (!std::isfinite(value)) out += "null";
+    else out += Json(value).dump();
+}
+
+void AppendEscape(std::string& out, char c) {
+    switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default: {
+            constexpr std::string_view hex = "0123456789abcdef";
+            auto code = static_cast<unsigned char>(c);
+            out += "\\u00";
+            out += hex[code >> 4];
+            out += hex[code & 0xF];
         }
-        case Json::value_t::object: {
-            JsonValue::Object members;
-            members.reserve(json.size());
-            for (auto& [key, member] : json.items()) members.emplace_back(key, FromJson(member));
-            return JsonValue(std::move(members));
-        }
-        default: return JsonValue();
     }
 }
 
-Json ToJson(const JsonValue& value) {
-    switch (value.Kind()) {
-        case JsonValue::EKind::Null: return nullptr;
-        case JsonValue::EKind::Bool: return value.AsBool();
-        case JsonValue::EKind::Integer: return value.AsInteger();
-        case JsonValue::EKind::Number: return value.AsNumber();
-        case JsonValue::EKind::String: return value.AsString();
-        case JsonValue::EKind::Array: {
-            Json array = Json::array();
-            for (auto& item : value.Items()) array.push_back(ToJson(item));
-            return array;
+// Appends the character starting at `at` when its bytes are well-formed UTF-8; otherwise one replacement character
+// stands for its longest well-formed beginning (at least the first byte). Returns where the next character starts.
+size_t AppendMultiByteCharacter(std::string& out, std::string_view text, size_t at) {
+    auto lead = static_cast<unsigned char>(text[at]);
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the second byte's range; the later bytes are always 80..BF
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;   // shorter forms of the same characters
+        if (lead == 0xED) high = 0x9F;  // surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;   // shorter forms
+        if (lead == 0xF4) high = 0x8F;  // beyond U+10FFFF
+    } else {
+        out += replacementCharacter;
+        return at + 1;
+    }
+    for (size_t next = at + 1; next < at + length; ++next) {
+        auto byte = next < text.size() ? static_cast<unsigned char>(text[next]) : 0;
+        if (byte < low || byte > high) {
+            out += replacementCharacter;
+            return next;
         }
-        case JsonValue::EKind::Object: {
-            Json object = Json::object();
-            for (auto& [key, member] : value.Members()) object[key] = ToJson(member);
-            return object;
+        low = 0x80;
+        high = 0xBF;
+    }
+    out.append(text.substr(at, length));
+    return at + length;
+}
+
+// Printed as it is: printable ASCII other than the quotation mark and the backslash.
+bool IsPlain(char c) {
+    auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+}
+
+void AppendString(std::string& out, std::string_view text) {
+    out += '"';
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t plainEnd = at;
+        while (plainEnd < text.size() && IsPlain(text[plainEnd])) ++plainEnd;
+        out.append(text.substr(at, plainEnd - at));
+        at = plainEnd;
+        if (at == text.size()) break;
+        if (static_cast<unsigned char>(text[at]) >= 0x80) at = AppendMultiByteCharacter(out, text, at);
+        else AppendEscape(out, text[at++]);
+    }
+    out += '"';
+}
+
+// One line when `indent` < 0; otherwise each item and member on a line of its own, `indent` spaces per level.
+class TextWriter {
+public:
+    TextWriter(std::string& out, int indent) : out(out), indent(indent) {}
+
+    void Write(const JsonValue& value, int level) {
+        switch (value.Kind()) {
+            case JsonValue::EKind::Null: out += "null"; break;
+            case JsonValue::EKind::Bool: out += value.AsBool() ? "true" : "false"; break;
+            case JsonValue::EKind::Integer: AppendInteger(out, value.AsInteger()); break;
+            case JsonValue::EKind::Number: AppendNumber(out, value.AsNumber()); break;
+            case JsonValue::EKind::String: AppendString(out, value.AsString()); break;
+            case JsonValue::EKind::Array: {
+                const auto& items = value.Items();
+                out += '[';
+                for (size_t i = 0; i < items.size(); ++i) {
+                    if (i > 0) out += ',';
+                    LineBreak(level + 1);
+                    Write(items[i], level + 1);
+                }
+                if (!items.empty()) LineBreak(level);
+                out += ']';
+                break;
+            }
+            case JsonValue::EKind::Object: {
+                const auto& members = value.Members();
+                out += '{';
+                for (size_t i = 0; i < members.size(); ++i) {
+                    if (i > 0) out += ',';
+                    LineBreak(level + 1);
+                    AppendString(out, members[i].first);
+                    out += indent < 0 ? ":" : ": ";
+                    Write(members[i].second, level + 1);
+                }
+                if (!members.empty()) LineBreak(level);
+                out += '}';
+                break;
+            }
         }
     }
-    return nullptr;
-}
+
+private:
+    void LineBreak(int level) {
+        if (indent < 0) return;
+        out += '\n';
+        out.append(size_t(level) * size_t(indent), ' ');
+    }
+
+    std::string& out;
+    int indent;
+};
 }  // namespace
 
 bool JsonValue::AsBool() const {
@@ -105,26 +266,27 @@ const JsonValue* JsonValue::Find(std::string_view key) const {
 JsonValue* JsonValue::Find(std::string_view key) { return const_cast<JsonValue*>(std::as_const(*this).Find(key)); }
 
 JsonValue& JsonValue::Set(std::string_view key, JsonValue member) {
-    if (IsNull()) value = Object{};
-    assert(IsObject() && "JsonValue::Set on another kind");
     if (JsonValue* existing = Find(key)) return *existing = std::move(member);
-    auto& members = std::get<Object>(value);
-    members.emplace_back(std::string(key), std::move(member));
-    return members.back().second;
+    return Append(key, std::move(member));
+}
+
+JsonValue& JsonValue::Append(std::string_view key, JsonValue member) {
+    if (IsNull()) value = Object{};
+    assert(IsObject() && "JsonValue::Append on another kind");
+    assert(!Find(key) && "JsonValue::Append: the key is already there (does a record list a field twice?)");
+    return std::get<Object>(value).emplace_back(std::string(key), std::move(member)).second;
 }
 
 std::optional<JsonValue> JsonValue::Parse(std::string_view text, std::string& error) {
-    try {
-        return FromJson(Json::parse(text.begin(), text.end()));
-    } catch (const Json::parse_error& e) {
-        error = e.what();
-        return std::nullopt;
-    }
+    TreeBuilder builder(error);
+    if (!Json::sax_parse(text.begin(), text.end(), &builder)) return std::nullopt;
+    return builder.Take();
 }
 
 std::string JsonValue::Dump(int indent) const {
-    // Text that is not UTF-8 (a player's input, a damaged save) is printed with replacement characters, not thrown.
-    return ToJson(*this).dump(indent, ' ', false, Json::error_handler_t::replace);
+    std::string text;
+    TextWriter(text, indent).Write(*this, 0);
+    return text;
 }
 
 std::string JsonValue::Describe(size_t maxLength) const {

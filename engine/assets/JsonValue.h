@@ -56,10 +56,21 @@ public:
     [[nodiscard]] JsonValue* Find(std::string_view key);
     /// Sets a member of an object (turning null into an empty object); a new key goes last. Returns the member.
     JsonValue& Set(std::string_view key, JsonValue member);
+    /// Adds a member at the end of an object (turning null into an empty object) without looking for the key, which
+    /// the caller knows to be new, as when a record's fields are written. Returns the member.
+    JsonValue& Append(std::string_view key, JsonValue member);
 
-    /// Parses JSON text; on failure returns nothing and sets `error` (with line and column).
+    /// Arrays and objects nested deeper than this are refused by Parse (the outermost one is level 1). Copying,
+    /// comparing, printing and destroying a value recurse once per level, so the bound keeps the stack safe from
+    /// damaged or hostile text; real documents nest about 10 deep.
+    static constexpr int MaxNestingDepth = 64;
+
+    /// Parses JSON text; on failure returns nothing and sets `error` (with line and column for a syntax error).
+    /// A key given twice keeps its first place and its last value.
     [[nodiscard]] static std::optional<JsonValue> Parse(std::string_view text, std::string& error);
-    /// JSON text; indent < 0 gives one line.
+    /// JSON text; indent < 0 gives one line. Integers print as integers, other numbers in their shortest form that
+    /// reads back the same (with ".0" when whole), numbers that are not finite as null, and text that is not UTF-8
+    /// (a player's input, a damaged save) with a replacement character for each bad sequence.
     [[nodiscard]] std::string Dump(int indent = 2) const;
     /// For messages: the value in one line, shortened to about `maxLength` characters.
     [[nodiscard]] std::string Describe(size_t maxLength = 60) const;

@@ -45,18 +45,23 @@ int WriteAll(int fd, std::string_view data) {
     return 0;
 }
 
-int SyncDescriptor(int fd) {
-    while (::fsync(fd) != 0) {
+// `flush` is ::fsync or ::fdatasync; either may be interrupted by a signal.
+int Flush(int (*flush)(int), int fd) {
+    while (flush(fd) != 0) {
         if (errno != EINTR) return errno;
     }
     return 0;
 }
 
+// The file's bytes, and the size needed to read them back, reach the disk; its times and owner need not, and its
+// name is made durable by the folder's flush after the rename.
+int SyncData(int fd) { return Flush(::fdatasync, fd); }
+
 // The rename or unlink is only durable once the folder's own entry list reaches the disk.
 int SyncFolder(const fs::path& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
-    int error = SyncDescriptor(fd);
+    int error = Flush(::fsync, fd);
     ::close(fd);
     return error;
 }
@@ -128,7 +133,7 @@ bool FilePreferenceStore::WriteValue(const std::string& key, std::string_view va
         ::close(fd);
         return abandon(Action("write", temporary), error);
     }
-    if (int error = SyncDescriptor(fd)) {
+    if (int error = SyncData(fd)) {
         ::close(fd);
         return abandon(Action("flush", temporary), error);
     }

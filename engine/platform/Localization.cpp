@@ -162,7 +162,9 @@ void Localization::Initialize(fs::path localizationFolder, std::string requested
     } else {
         Log::Error(logSource, fmt::format("{}: missing; texts will show their keys", englishFile.string()));
     }
-    ApplyLanguage(state, requestedLanguage.empty() ? LanguageFromLocale() : std::move(requestedLanguage));
+    if (requestedLanguage.empty()) requestedLanguage = LanguageFromLocale();
+    // A locale that names no language (unset, "C", "C.UTF-8") means English, which needs no warning.
+    ApplyLanguage(state, requestedLanguage.empty() ? std::string(englishCode) : std::move(requestedLanguage));
 }
 
 std::string Localization::Get(std::string_view key) {

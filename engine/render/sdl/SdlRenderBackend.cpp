@@ -1,0 +1,272 @@
+#include "engine/render/sdl/SdlRenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+struct WindowDeleter {
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+struct RendererDeleter {
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+};
+struct TextureDeleter {
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+
+/// Holds one start of SDL's video subsystem and undoes it (SDL counts starts, so only ours is undone).
+class VideoSubsystem {
+public:
+    VideoSubsystem() = default;
+    VideoSubsystem(const VideoSubsystem&) = delete;
+    VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+    ~VideoSubsystem() {
+        if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    [[nodiscard]] bool Start() {
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        return started;
+    }
+
+private:
+    bool started = false;
+};
+
+struct UploadedTexture {
+    std::weak_ptr<const Texture> source;
+    std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+};
+
+Uint8 ToByte(float channel) { return Uint8(std::clamp(channel, 0.f, 1.f) * 255.f + 0.5f); }
+
+SDL_BlendMode ToSdl(EBlendMode blend) {
+    return blend == EBlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+constexpr double FrameReportSeconds = 1.0;
+
+/// SDL's software renderer redraws two triangles that make an exactly axis-aligned rectangle as a plain rectangle
+/// copy, which keeps the texture upright: a quad turned by 90 degrees shows its texture unturned. Moving every odd
+/// vertex by this sub-pixel amount keeps such quads on the triangle path; the rasteriser snaps to whole pixels,
+/// so nothing moves on screen.
+constexpr float SoftwareRectangleNudge = 1.f / 1024;
+}  // namespace
+
+/// Declaration order is destruction order reversed: textures go before the renderer, the renderer before its
+/// window or surface, and the video subsystem last.
+struct SdlRenderBackend::Resources {
+    VideoSubsystem video;
+    std::unique_ptr<SDL_Window, WindowDeleter> window;
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
+    std::unordered_map<uint64_t, UploadedTexture> textures;  // key: texture id * 2 + silhouette
+    bool software = false;  // SDL's software renderer (offscreen, or a window without a GPU driver)
+
+    // The batch being gathered.
+    SDL_Texture* batchTexture = nullptr;
+    SDL_BlendMode batchBlend = SDL_BLENDMODE_BLEND;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+
+    // Frame-time report (window only).
+    Uint64 lastFrameCounter = 0;
+    double reportSeconds = 0, worstFrame = 0;
+    int reportFrames = 0;
+
+    SDL_Texture* Upload(const Texture& source, bool silhouette) {
+        uint64_t key = source.Id() * 2 + (silhouette ? 1 : 0);
+        if (auto it = textures.find(key); it != textures.end()) return it->second.texture.get();
+        std::unique_ptr<SDL_Texture, TextureDeleter> texture(SDL_CreateTexture(
+            renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, source.Width(), source.Height()));
+        if (!texture) {
+            Log::Error("Renderer", fmt::format("cannot upload a {} x {} texture: {}", source.Width(), source.Height(),
+                                               SDL_GetError()));
+            return nullptr;
+        }
+        std::vector<uint8_t> white;
+        const uint8_t* pixels = source.Pixels().data();
+        if (silhouette) {
+            white = source.Pixels();
+            for (size_t i = 0; i < white.size(); i += 4) white[i] = white[i + 1] = white[i + 2] = 255;
+            pixels = white.data();
+        }
+        SDL_UpdateTexture(texture.get(), nullptr, pixels, source.Width() * 4);
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        SDL_Texture* raw = texture.get();
+        textures.emplace(key, UploadedTexture{source.weak_from_this(), std::move(texture)});
+        return raw;
+    }
+
+    void ReportFrameTime() {
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (lastFrameCounter != 0) {
+            double seconds = double(now - lastFrameCounter) / double(SDL_GetPerformanceFrequency());
+            reportSeconds += seconds;
+            worstFrame = std::max(worstFrame, seconds);
+            ++reportFrames;
+            if (reportSeconds >= FrameReportSeconds) {
+                Log::Debug("Renderer", fmt::format("frame time: average {:.1f} ms, worst {:.1f} ms over {} frames",
+                                                   reportSeconds * 1000 / reportFrames, worstFrame * 1000,
+                                                   reportFrames));
+                reportSeconds = worstFrame = 0;
+                reportFrames = 0;
+            }
+        }
+        lastFrameCounter = now;
+    }
+};
+
+SdlRenderBackend::SdlRenderBackend(std::unique_ptr<Resources> resources) : resources(std::move(resources)) {}
+
+SdlRenderBackend::~SdlRenderBackend() = default;
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::string& title, int width, int height) {
+    auto r = std::make_unique<Resources>();
+    auto fail = [](const std::string& why) {
+        Log::Error("Renderer", fmt::format("cannot open a window: {} (run with --headless or --screenshot)", why));
+        return nullptr;
+    };
+    if (!r->video.Start()) return fail(SDL_GetError());
+    if (SDL_GetNumVideoDisplays() < 1) return fail("no display");
+    // Without a display SDL falls back to drivers that show nothing; only an explicit request may use them.
+    std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if ((!requested || !*requested) && (driver == "offscreen" || driver == "dummy")) return fail("no display");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    r->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!r->window) return fail(SDL_GetError());
+    r->renderer.reset(SDL_CreateRenderer(r->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!r->renderer) {
+        Log::Warning("Renderer", fmt::format("no accelerated renderer ({}); drawing in software", SDL_GetError()));
+        r->renderer.reset(SDL_CreateRenderer(r->window.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!r->renderer) return fail(SDL_GetError());
+    SDL_RendererInfo info;
+    r->software = SDL_GetRendererInfo(r->renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(r)));
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, int height) {
+    auto r = std::make_unique<Resources>();
+    r->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (r->surface) r->renderer.reset(SDL_CreateSoftwareRenderer(r->surface.get()));
+    if (!r->renderer) {
+        Log::Error("Renderer", fmt::format("cannot create a {} x {} offscreen surface: {}", width, height,
+                                           SDL_GetError()));
+        return nullptr;
+    }
+    r->software = true;
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(r)));
+}
+
+Vector2 SdlRenderBackend::OutputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(resources->renderer.get(), &w, &h);
+    return {float(w), float(h)};
+}
+
+float SdlRenderBackend::PixelsPerWindowPoint() const {
+    if (!resources->window) return 1;
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(resources->window.get(), &windowWidth, &windowHeight);
+    return windowWidth > 0 ? OutputSize().x / float(windowWidth) : 1.f;
+}
+
+void SdlRenderBackend::BeginFrame() {
+    SDL_Renderer* renderer = resources->renderer.get();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+}
+
+void SdlRenderBackend::SetClip(const std::optional<Rect>& targetRect) {
+    Flush();
+    if (!targetRect) {
+        SDL_RenderSetClipRect(resources->renderer.get(), nullptr);
+        return;
+    }
+    SDL_Rect clip{int(std::lround(targetRect->x)), int(std::lround(targetRect->y)),
+                  std::max(0, int(std::lround(targetRect->width))), std::max(0, int(std::lround(targetRect->height)))};
+    SDL_RenderSetClipRect(resources->renderer.get(), &clip);
+}
+
+void SdlRenderBackend::Draw(const DrawBatch& batch) {
+    if (batch.vertices.empty() || batch.indices.empty()) return;
+    Resources& r = *resources;
+    SDL_Texture* texture = batch.texture ? r.Upload(*batch.texture, batch.silhouette) : nullptr;
+    if (batch.texture && !texture) return;
+    SDL_BlendMode blend = ToSdl(batch.blend);
+    if (texture != r.batchTexture || blend != r.batchBlend) {
+        Flush();
+        r.batchTexture = texture;
+        r.batchBlend = blend;
+    }
+    int first = int(r.vertices.size());
+    bool nudge = r.software && texture;
+    for (const RenderVertex& v : batch.vertices) {
+        float x = nudge && r.vertices.size() % 2 == 1 ? v.position.x + SoftwareRectangleNudge : v.position.x;
+        r.vertices.push_back({{x, v.position.y},
+                              {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+                              {v.uv.x, v.uv.y}});
+    }
+    for (int index : batch.indices) r.indices.push_back(first + index);
+}
+
+void SdlRenderBackend::Flush() {
+    Resources& r = *resources;
+    if (r.indices.empty()) return;
+    if (r.batchTexture) SDL_SetTextureBlendMode(r.batchTexture, r.batchBlend);
+    else SDL_SetRenderDrawBlendMode(r.renderer.get(), r.batchBlend);
+    if (SDL_RenderGeometry(r.renderer.get(), r.batchTexture, r.vertices.data(), int(r.vertices.size()),
+                           r.indices.data(), int(r.indices.size())) != 0)
+        Log::Error("Renderer", fmt::format("drawing {} triangles failed: {}", r.indices.size() / 3, SDL_GetError()));
+    r.vertices.clear();
+    r.indices.clear();
+}
+
+void SdlRenderBackend::EndFrame() {
+    Flush();
+    Resources& r = *resources;
+    r.batchTexture = nullptr;
+    SDL_RenderPresent(r.renderer.get());
+    std::erase_if(r.textures, [](const auto& entry) { return entry.second.source.expired(); });
+    if (r.window) r.ReportFrameTime();
+}
+
+bool SdlRenderBackend::SaveScreenshotPng(const std::filesystem::path& path) {
+    if (!resources->surface) return RenderBackend::SaveScreenshotPng(path);
+    SDL_RenderFlush(resources->renderer.get());
+    if (IMG_SavePNG(resources->surface.get(), path.string().c_str()) != 0) {
+        Log::Error("Renderer", fmt::format("cannot write the screenshot '{}': {}", path.string(), SDL_GetError()));
+        return false;
+    }
+    Log::Info("Renderer", fmt::format("screenshot written to '{}'", path.string()));
+    return true;
+}
+
+std::optional<Color> SdlRenderBackend::ReadPixel(int x, int y) const {
+    SDL_Surface* surface = resources->surface.get();
+    if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return std::nullopt;
+    SDL_RenderFlush(resources->renderer.get());
+    const auto* row = static_cast<const uint8_t*>(surface->pixels) + size_t(surface->pitch) * size_t(y);
+    Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
+    Uint8 red, green, blue, alpha;
+    SDL_GetRGBA(pixel, surface->format, &red, &green, &blue, &alpha);
+    return Color{red / 255.f, green / 255.f, blue / 255.f, alpha / 255.f};
+}
+
+}  // namespace Engine

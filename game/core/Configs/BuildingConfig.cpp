@@ -1,0 +1,13 @@
+#include "game/core/Configs/BuildingConfig.h"
+
+#include "engine/assets/Fields.h"
+
+namespace Tarvolin::Gameplay::Buildings {
+
+void BuildingConfig::Reflect(Engine::Fields& fields) {
+    DataBankItem::Reflect(fields);
+    fields.Field("template", buildingTemplate);
+    fields.Field("image", image);
+}
+
+}  // namespace Tarvolin::Gameplay::Buildings

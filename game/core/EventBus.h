@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "game/progress/CurrencyData.h"
+#include "game/progress/ECurrencyType.h"
+
+namespace Tarvolin {
+
+/// The game-wide events. Each lives for the whole run; a component that adds a listener removes it when it is
+/// destroyed. Raising calls the listeners in the order they were added; raising with none does nothing.
+class EventBus {
+public:
+    /// Start-up is over: the saved document is loaded and brought up to date (raised once, by EnterPoint).
+    static Engine::Event<> GameInitialized;
+    /// A balance changed; the payload is the currency's new balance.
+    static Engine::Event<const Currencies::CurrencyData&> CurrencyAmountChanged;
+    /// The indicators of this currency should show its balance again.
+    static Engine::Event<Currencies::ECurrencyType> CurrencyIndicatorRefresh;
+    /// The lobby is about to show its first frame.
+    static Engine::Event<> OnEnterLobbyScene;
+    static Engine::Event<> MilestoneDestroyed;
+    /// A scene load is beginning.
+    static Engine::Event<> OnSceneChange;
+    /// A fight begins.
+    static Engine::Event<> GameStarted;
+    /// A fight is over.
+    static Engine::Event<> GameFinished;
+    // Declared for authored bindings; nothing in the game raises or listens to these.
+    static Engine::Event<> EnemyDeath;
+    static Engine::Event<> AbilityUsed;
+    static Engine::Event<> EnergyGot;
+    static Engine::Event<> LevelCompleted;
+    static Engine::Event<> LevelCreated;
+
+    /// Removes every listener of every event (test teardown); the events themselves stay.
+    static void Clear();
+};
+
+}  // namespace Tarvolin

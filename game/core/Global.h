@@ -1,0 +1,37 @@
+#pragma once
+
+namespace Tarvolin {
+
+class GeneralParameters;
+class RoutinesHolder;
+namespace Progress {
+class PlayerProgress;
+}
+namespace Gameplay::Units {
+class UnitsBank;
+}
+namespace Gameplay::Buildings {
+class BuildingsBank;
+}
+namespace Meta::Cards {
+class CardsBank;
+}
+
+/// The game's shared services and authored assets in one place. Every accessor reads its registration at the
+/// moment of the call and caches nothing, so it always sees the current scene's services.
+class Global {
+public:
+    /// The persistent routine host of the first scene; null before it is created.
+    [[nodiscard]] static ::Tarvolin::RoutinesHolder* RoutinesHolder();
+    /// The saved document; null before PlayerProgress::Load has run.
+    [[nodiscard]] static Progress::PlayerProgress* PlayerProgress();
+    /// The general parameter asset. When its file is missing or unreadable (an authoring error, logged by the
+    /// asset loader) this is a record with the default values, and the next call tries the file again.
+    [[nodiscard]] static const ::Tarvolin::GeneralParameters& GeneralParameters();
+    /// The banks; like GeneralParameters, an empty bank stands in for one whose file is missing or unreadable.
+    [[nodiscard]] static const Gameplay::Units::UnitsBank& UnitsBank();
+    [[nodiscard]] static const Gameplay::Buildings::BuildingsBank& BuildingsBank();
+    [[nodiscard]] static const Meta::Cards::CardsBank& CardsBank();
+};
+
+}  // namespace Tarvolin

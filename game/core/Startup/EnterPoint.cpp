@@ -1,0 +1,21 @@
+#include "game/core/Startup/EnterPoint.h"
+
+#include "engine/core/Entity.h"
+#include "engine/time/Time.h"
+#include "game/core/EventBus.h"
+#include "game/progress/PlayerProgress.h"
+
+namespace Tarvolin::Startup {
+
+void EnterPoint::OnCreated() {
+    Engine::Time::SetTargetFrameRate(60);
+    Progress::PlayerProgress::Load();
+}
+
+void EnterPoint::OnFirstFrame() {
+    // The league, default-deck and chest start-up calls belong here, before the event, as their modules land.
+    EventBus::GameInitialized.Raise();
+    Engine::Destroy(&GetEntity());
+}
+
+}  // namespace Tarvolin::Startup

@@ -1,0 +1,138 @@
+#pragma once
+// Everything the player owns or has reached, in one document saved whole after every change.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/progress/ArenasManager.h"
+#include "game/progress/CardsManager.h"
+#include "game/progress/ChestsManager.h"
+#include "game/progress/CurrencyManager.h"
+#include "game/progress/LeaguesData.h"
+#include "game/progress/PurchasedNodeData.h"
+#include "game/progress/RewardsManager.h"
+
+namespace Tarvolin::Progress {
+
+/// The saved document: compact JSON under PrefsKey in the preference store, its keys in the declaration order of
+/// the fields below (and of the records they own). It owns its records for the whole run; others may keep
+/// references to them, which stay valid until ClearInstance. Every mutator saves the whole document before it
+/// returns. Main thread only.
+class PlayerProgress {
+public:
+    static constexpr std::string_view PrefsKey = "Tarvolin_PlayerProgress";
+
+    /// The loaded document. Load must have run (asserted).
+    [[nodiscard]] static PlayerProgress& Instance();
+    [[nodiscard]] static bool HasInstance();
+    /// Drops the loaded document (tests, restarts): references to it and its records dangle afterwards.
+    static void ClearInstance();
+
+    /// Reads the stored document into Instance and initialises it. No text, or empty text, starts a new document.
+    /// Text that yields no document (not JSON, not an object, too long or nested too deep) is kept under
+    /// "<PrefsKey>.corrupt-<yyyyMMdd-HHmmss>" (with "-2", "-3", ... added while that key is taken) with an error
+    /// naming that key, then a new document replaces it.
+    /// A value of the wrong type keeps its default with a warning naming the field; unknown keys are dropped.
+    static void Load();
+    /// A new document as Instance, with sound on and vibration off, saved at once.
+    static void CreatePlayerProgress();
+
+    /// All numbers 0, all flags false (sound included: a document without that key reads as sound off), the
+    /// string and every list empty.
+    PlayerProgress() = default;
+    PlayerProgress(const PlayerProgress&) = delete;
+    PlayerProgress& operator=(const PlayerProgress&) = delete;
+
+    /// Applies the vibration setting to Engine::Haptics and gives the player the first arena if none. Does not save.
+    void Initialize();
+    /// Writes the document under PrefsKey, replacing the previous text; a store failure is logged by the store.
+    void Save() const;
+    /// The document's text as Save writes it.
+    [[nodiscard]] std::string ToDocumentText() const;
+    /// Sound on, vibration off, then save.
+    void SetDefaultValues();
+
+    [[nodiscard]] bool IsSoundsEnabled() const { return isSoundsEnabled; }
+    [[nodiscard]] bool IsVibrationEnabled() const { return isVibrationEnabled; }
+    /// 0-based index of the arena selected in the lobby.
+    [[nodiscard]] int LevelNumber() const { return levelNumber; }
+    [[nodiscard]] int CompletedLevelsCount() const { return completedLevelsCount; }
+    [[nodiscard]] Currencies::CurrencyManager& CurrenciesData() { return currenciesData; }
+    [[nodiscard]] int TutorialStep() const { return tutorialStep; }
+    [[nodiscard]] bool WeaponsSelected() const { return weaponsSelected; }
+    [[nodiscard]] bool WeaponSold() const { return weaponSold; }
+    /// Bought main-tree talents, in purchase order.
+    [[nodiscard]] const std::vector<Talents::PurchasedNodeData>& PurchasedTalents() const { return purchasedTalents; }
+    /// Secondary-tree nodes 0 .. count - 1 are bought.
+    [[nodiscard]] int PurchasedSecondaryTalentsCount() const { return purchasedSecondaryTalentsCount; }
+    [[nodiscard]] int DestroyedMilestonesCount() const { return destroyedMilestonesCount; }
+    [[nodiscard]] Rewards::RewardsManager& RewardsData() { return rewardsData; }
+    [[nodiscard]] bool IsMatchTutorialComplete() const { return isMatchTutorialComplete; }
+    [[nodiscard]] bool IsEnergyTutorialComplete() const { return isEnergyTutorialComplete; }
+    [[nodiscard]] bool IsCardsTutorialComplete() const { return isCardsTutorialComplete; }
+    [[nodiscard]] Meta::Cards::CardsManager& CardsData() { return cardsData; }
+    /// Card grants counted so far (one per card reward or random card, whatever the copies).
+    [[nodiscard]] int CollectedCardsCount() const { return collectedCardsCount; }
+    [[nodiscard]] const std::string& LastSpinTime() const { return lastSpinTime; }
+    [[nodiscard]] int MaxCurrencyPerRound() const { return maxCurrencyPerRound; }
+    [[nodiscard]] Leagues::LeaguesData& LeaguesData() { return leaguesData; }
+    [[nodiscard]] Meta::Chests::ChestsManager& ChestsData() { return chestsData; }
+    [[nodiscard]] int WinsCount() const { return winsCount; }
+    [[nodiscard]] int DefeatsCount() const { return defeatsCount; }
+    [[nodiscard]] Meta::Arenas::ArenasManager& ArenasData() { return arenasManager; }
+
+    void SetSoundEnabled(bool value);
+    /// Also switches Engine::Haptics on or off.
+    void SetVibrationEnabled(bool value);
+    void SetLevelNumber(int value);
+    void CompleteLevel();
+    void SetCompletedLevelsCount(int value);
+    void CompleteTutorialStep();
+    void ToggleWeaponsSelected(bool selected);
+    void SellWeapon();
+    void PurchaseNewSecondaryTalent();
+    void AddPurchasedTalent(Talents::PurchasedNodeData nodeData);
+    void IncrementsDestroyedMilestonesCount();
+    /// Drops the oldest batch of rewards waiting to be received; does nothing (and does not save) when none waits.
+    void DecrementChestsCount();
+    void CompleteMatchTutorial();
+    void CompleteEnergyTutorial();
+    void CompleteCardsTutorial();
+    void IncrementCollectedCardsCount(int amount);
+    void IncrementWinsCount();
+    void IncrementDefeatsCount();
+    void SetLastSpinTimeString(std::string value);
+    void SetMaxCurrencyPerRound(int value);
+    /// Logs "Clear progress?" and changes nothing; does not save.
+    void ClearLevelProgress();
+
+    void Reflect(Engine::Fields& fields);
+
+private:
+    bool isSoundsEnabled = false;
+    bool isVibrationEnabled = false;
+    int levelNumber = 0;
+    int completedLevelsCount = 0;
+    Currencies::CurrencyManager currenciesData;
+    int tutorialStep = 0;
+    bool weaponsSelected = false;
+    bool weaponSold = false;
+    std::vector<Talents::PurchasedNodeData> purchasedTalents;
+    int purchasedSecondaryTalentsCount = 0;
+    int destroyedMilestonesCount = 0;
+    Rewards::RewardsManager rewardsData;
+    bool isMatchTutorialComplete = false;
+    bool isEnergyTutorialComplete = false;
+    bool isCardsTutorialComplete = false;
+    Meta::Cards::CardsManager cardsData;
+    int collectedCardsCount = 0;
+    std::string lastSpinTime;
+    int maxCurrencyPerRound = 0;
+    Leagues::LeaguesData leaguesData;
+    Meta::Chests::ChestsManager chestsData;
+    int winsCount = 0;
+    int defeatsCount = 0;
+    Meta::Arenas::ArenasManager arenasManager;
+};
+
+}  // namespace Tarvolin::Progress
