@@ -27,7 +27,8 @@ std::string CommandLine::Usage() {
            "  --lang CODE         language of the texts (en, ru; default: the system's)\n"
            "  --log-level LEVEL   debug, info, warning, error or off (default: info)\n"
            "  --screenshot FILE   draw offscreen and write the last frame as a PNG when the run ends\n"
-           "  --scene NAME        start the developer scene NAME (Sandbox, UIGallery, ...) instead of the game\n";
+           "  --scene NAME        start the developer scene NAME (Sandbox, UIGallery, ...) instead of the game\n"
+           "  --print-progress    print the saved progress on one line after start-up and exit\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -93,6 +94,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = fmt::format("--log-level needs debug, info, warning, error or off, not '{}'", *v);
                 return std::nullopt;
             }
+        } else if (flag == "--print-progress") {
+            cl.printProgress = true;
         } else if (flag == "--screenshot") {
             const std::string* v = value("a file");
             if (!v) return std::nullopt;

@@ -23,6 +23,7 @@ struct CommandLine {
     Engine::ELogLevel logLevel = Engine::ELogLevel::Info;
     std::optional<std::filesystem::path> screenshot;
     std::string scene;
+    bool printProgress = false;
 
     /// Parses argv; on a bad flag returns nothing and fills `error` with a one-line reason.
     [[nodiscard]] static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

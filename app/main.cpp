@@ -17,6 +17,7 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 #include "game/core/CoreComponentTypes.h"
+#include "game/progress/PlayerProgress.h"
 
 namespace {
 using Tarvolin::App::CommandLine;
@@ -43,6 +44,17 @@ bool LoadDeveloperScene(const std::string& name) {
     }
     Engine::Scenes::SetActive(*scene);
     return true;
+}
+
+int PrintProgress() {
+    if (!Tarvolin::Progress::PlayerProgress::HasInstance()) {
+        Engine::Log::Error("App", "no saved progress was loaded at start-up");
+        return 1;
+    }
+    std::string text = Tarvolin::Progress::PlayerProgress::Instance().ToDocumentText();
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fputc('\n', stdout);
+    return 0;
 }
 
 bool ShouldStop(const CommandLine& cl) {
@@ -83,7 +95,7 @@ int Run(const CommandLine& cl) {
     options.assetsRoot = cl.assetsDir.value_or(DefaultAssetsFolder());
     options.language = cl.language;
     options.seed = cl.seed;
-    options.headless = cl.headless;
+    options.headless = cl.headless || cl.printProgress;
     options.screenshot = cl.screenshot.has_value();
     options.dataDir = cl.dataDir;
     if (!std::filesystem::is_directory(options.assetsRoot)) {
@@ -100,6 +112,13 @@ int Run(const CommandLine& cl) {
     if (!started) {
         Engine::Shutdown();
         return 1;
+    }
+    if (cl.printProgress) {
+        // One frame runs the start-up that brings the document up to date; then it is shown as it would be saved.
+        Engine::Tick(FixedFrameTime);
+        int result = PrintProgress();
+        Engine::Shutdown();
+        return result;
     }
     RunFrames(cl, cl.headless || cl.screenshot);
     int result = 0;

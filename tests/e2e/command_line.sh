@@ -6,13 +6,13 @@ fail() { echo "FAIL: $*"; exit 1; }
 data=$(mktemp -d); trap 'rm -rf "$data"' EXIT
 
 out=$("$exe" --help) || fail "--help exited $?"
-for flag in --headless --frames --seconds --seed --data-dir --assets --lang --log-level; do
+for flag in --headless --frames --seconds --seed --data-dir --assets --lang --log-level --screenshot --scene --print-progress; do
   grep -q -- "$flag" <<<"$out" || fail "--help does not mention $flag"
 done
 
 "$exe" --version | grep -Eq '^tarvolin [0-9]+\.[0-9]+' || fail "--version"
 
-for bad in "--bogus" "--frames" "--frames x" "--frames -3" "--seconds nan" "--seed -1" "--log-level loud"; do
+for bad in "--bogus" "--frames" "--frames x" "--frames -3" "--seconds nan" "--seed -1" "--log-level loud" "--scene ../First" "--screenshot"; do
   # shellcheck disable=SC2086
   err=$("$exe" $bad 2>&1 >/dev/null); rc=$?
   [ $rc -eq 2 ] || fail "'$bad' exited $rc, expected 2"
