@@ -29,6 +29,7 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine {
 
@@ -70,6 +71,7 @@ bool Boot(const BootOptions& options) {
     if (options.headless || options.screenshot) Input::Use(std::make_unique<ScriptedInput>());
     else Input::Use(std::make_unique<SdlInputBackend>(&Renderer::WindowToScreen));
     FrameLoop::AddHook(EFrameStage::Input, &Input::Poll);
+    UiSystem::Install();  // after Input::Poll: the pointer is routed on this frame's input
     FrameLoop::AddHook(EFrameStage::Render, &Renderer::RenderFrame);
     return true;
 }
@@ -80,6 +82,7 @@ void Shutdown() {
     Routines::Reset();  // before the scenes go: released locals may still touch their hosts
     Tweens::Reset();
     Scenes::Reset();
+    UiSystem::Reset();
     Physics::Reset();
     Audio::Reset();
     Assets::Reset();

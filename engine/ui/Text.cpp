@@ -1,0 +1,218 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Entity.h"
+#include "engine/platform/Localization.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiPainter.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/Utf8.h"
+
+namespace Engine {
+
+bool Text::Laid::Matches(const Laid& o) const {
+    return shown == o.shown && font == o.font && fontSize == o.fontSize && minSize == o.minSize &&
+           maxSize == o.maxSize && width == o.width && height == o.height && scale == o.scale &&
+           autoSize == o.autoSize && wrap == o.wrap;
+}
+
+Text& Text::Create(Transform& parent, Vector2 size, std::string value, float fontSize, std::string name) {
+    Entity& entity = Entity::Create(std::move(name), &parent);
+    Text& text = entity.AddComponent<Text>();
+    text.GetRect().SetSize(size);
+    text.SetText(std::move(value));
+    text.SetFontSize(fontSize);
+    return text;
+}
+
+void Text::SetKey(std::string_view value) {
+    key.id = std::string(value);
+    text = Localization::Get(value);
+}
+
+void Text::SetFont(std::string path) { font.SetPath(path.empty() ? std::string(DefaultFont) : std::move(path)); }
+
+void Text::SetAutoSize(bool on, float minimum, float maximum) {
+    autoSize = on;
+    minSize = std::min(minimum, maximum);
+    maxSize = std::max(minimum, maximum);
+}
+
+std::string Text::ShownText() const { return upperCase ? Utf8::ToUpper(text) : text; }
+
+Font* Text::GetFont() {
+    if (font.Path() == failedFont) return nullptr;  // reported once when it failed
+    std::shared_ptr<Font> loaded = font.Get();
+    if (!loaded) failedFont = font.Path();
+    return loaded.get();
+}
+
+float Text::CurrentScale() const {
+    const Canvas* canvas = GetRect().GetCanvas();
+    return canvas ? canvas->ScaleFactor() : 1.f;
+}
+
+Vector2 Text::CurrentRectSize() const {
+    const UiRect& rect = GetRect();
+    if (rect.IsLaidOut()) return {rect.LaidOutRect().width, rect.LaidOutRect().height};
+    return rect.Size();
+}
+
+void Text::Measure(Font& f, const std::string& shown, float size, float wrapWidth, float scale, Laid& out) const {
+    int pixels = std::max(1, int(std::lround(size * scale)));
+    int wrapPixels = wrapWidth > 0 ? std::max(1, int(std::floor(wrapWidth * scale))) : 0;
+    out.lines = TextLayout::Break(shown, wrapPixels, [&f, pixels](std::string_view line) { return f.LineWidth(line, pixels); });
+    out.lineHeight = f.LineHeight(pixels);
+    int widest = 0;
+    for (const TextLine& line : out.lines) widest = std::max(widest, line.width);
+    out.block = {float(widest), float(out.lines.size()) * float(out.lineHeight)};
+    out.pixelSize = pixels;
+    out.chosenSize = size;
+}
+
+const Text::Laid& Text::Refresh(Vector2 size, float scale) {
+    Laid wanted;
+    wanted.shown = ShownText();
+    wanted.font = GetFont();
+    wanted.fontSize = fontSize;
+    wanted.autoSize = autoSize;
+    wanted.wrap = wrap;
+    if (autoSize) {
+        wanted.minSize = minSize;
+        wanted.maxSize = maxSize;
+    }
+    // The rect's size matters only to wrapping and auto-size; other texts keep their cache through resizes.
+    if (autoSize || wrap) {
+        wanted.width = size.x;
+        wanted.height = autoSize ? size.y : 0;
+    }
+    wanted.scale = scale;
+    if (laid.version != 0 && laid.Matches(wanted)) return laid;
+
+    if (Font* f = wanted.font; f && scale > 0) {
+        float wrapWidth = wrap ? size.x : 0;
+        if (!autoSize) {
+            Measure(*f, wanted.shown, fontSize, wrapWidth, scale, wanted);
+        } else {
+            // The largest whole size that fits; a block shrinks with the size, so a binary search finds it.
+            auto fits = [&](float candidate, Laid& out) {
+                Measure(*f, wanted.shown, candidate, wrapWidth, scale, out);
+                return out.block.x / scale <= size.x + 0.5f && out.block.y / scale <= size.y + 0.5f;
+            };
+            int low = int(std::ceil(minSize)), high = std::max(low, int(std::floor(maxSize)));
+            int best = low;
+            Laid probe;
+            while (low <= high) {
+                int middle = (low + high) / 2;
+                if (fits(float(middle), probe)) {
+                    best = middle;
+                    low = middle + 1;
+                } else {
+                    high = middle - 1;
+                }
+            }
+            Measure(*f, wanted.shown, float(best), wrapWidth, scale, wanted);
+        }
+    } else {
+        wanted.chosenSize = autoSize ? minSize : fontSize;
+    }
+    wanted.version = nextVersion++;
+    laid = std::move(wanted);
+    return laid;
+}
+
+float Text::ChosenSize() { return Refresh(CurrentRectSize(), CurrentScale()).chosenSize; }
+
+Vector2 Text::BlockSize() {
+    float scale = CurrentScale();
+    return Refresh(CurrentRectSize(), scale).block / scale;
+}
+
+size_t Text::LineCount() { return Refresh(CurrentRectSize(), CurrentScale()).lines.size(); }
+
+std::optional<Vector2> Text::PreferredSize() {
+    Font* f = GetFont();
+    if (!f) return std::nullopt;
+    float scale = CurrentScale();
+    float size = autoSize ? maxSize : fontSize;
+    std::string shown = ShownText();
+    Laid unwrapped;
+    Measure(*f, shown, size, 0, scale, unwrapped);
+    Vector2 result = unwrapped.block / scale;
+    if (wrap) {
+        Laid wrapped;
+        Measure(*f, shown, size, CurrentRectSize().x, scale, wrapped);
+        result.y = wrapped.block.y / scale;
+    }
+    return result;
+}
+
+void Text::Rasterise(Font& f) {
+    texture.reset();
+    textureVersion = laid.version;
+    textureAlignment = alignment;
+    int width = int(laid.block.x), height = int(laid.block.y);
+    if (width <= 0 || height <= 0) return;
+    std::vector<uint8_t> block(size_t(width) * size_t(height) * 4, 0);
+    float across = AlignmentFraction(alignment).x;
+    std::vector<uint8_t> line;
+    for (size_t i = 0; i < laid.lines.size(); ++i) {
+        int lineWidth = 0, lineHeight = 0;
+        if (!f.RenderLine(laid.lines[i].text, laid.pixelSize, line, lineWidth, lineHeight)) continue;
+        int left = int(std::lround(float(width - lineWidth) * across));
+        int top = int(i) * laid.lineHeight;
+        for (int y = 0; y < lineHeight && top + y < height; ++y)
+            for (int x = 0; x < lineWidth; ++x) {
+                int tx = left + x;
+                if (tx < 0 || tx >= width) continue;
+                const uint8_t* from = &line[(size_t(y) * size_t(lineWidth) + size_t(x)) * 4];
+                uint8_t* to = &block[(size_t(top + y) * size_t(width) + size_t(tx)) * 4];
+                // White glyphs: only coverage differs; overlapping lines keep the stronger one.
+                to[0] = to[1] = to[2] = 255;
+                to[3] = std::max(to[3], from[3]);
+            }
+    }
+    texture = Texture::Create(width, height, std::move(block));
+}
+
+void Text::Paint(UiPainter& painter) {
+    Color color = DrawColor();
+    if (color.a <= 0) return;
+    const Rect& r = painter.ElementRect();
+    float scale = painter.ScaleFactor();
+    const Laid& current = Refresh({r.width, r.height}, scale);
+    if (current.lines.empty() || current.block.x <= 0) return;
+    Vector2 block = current.block / scale;
+    Vector2 align = AlignmentFraction(alignment);
+    Rect box{r.x + (r.width - block.x) * align.x, r.y + (r.height - block.y) * align.y, block.x, block.y};
+    if (!painter.IsVisible(box) || !Renderer::Backend().DrawsPixels()) return;
+    Font* f = GetFont();
+    if (!f) return;
+    if (textureVersion != current.version || textureAlignment != alignment || !texture) Rasterise(*f);
+    if (texture) painter.Quad(texture.get(), box, {0, 0, 1, 1}, color);
+}
+
+void Text::OnCreated() {
+    if (key.IsSet()) text = Localization::Get(key.id);
+}
+
+void Text::Reflect(Fields& f) {
+    UiGraphic::Reflect(f);
+    f.Field("text", text);
+    f.Field("key", key);
+    f.Field("font", font);
+    f.Field("fontSize", fontSize, {1, 512});
+    f.Field("alignment", alignment);
+    f.Field("wrap", wrap);
+    f.Field("autoSize", autoSize);
+    f.Field("minSize", minSize, {1, 512});
+    f.Field("maxSize", maxSize, {1, 512});
+    f.Field("upperCase", upperCase);
+}
+
+}  // namespace Engine
