@@ -18,6 +18,7 @@
 #include "engine/time/Time.h"
 #include "game/core/CoreComponentTypes.h"
 #include "game/progress/PlayerProgress.h"
+#include "game/debug/SandboxTypes.h"
 
 namespace {
 using Tarvolin::App::CommandLine;
@@ -108,6 +109,7 @@ int Run(const CommandLine& cl) {
         return 1;
     }
     Tarvolin::CoreComponentTypes::Register();
+    Tarvolin::Debug::SandboxTypes::Register();
     bool started = cl.scene.empty() ? Engine::Scenes::LoadFirst("Scenes/First") : LoadDeveloperScene(cl.scene);
     if (!started) {
         Engine::Shutdown();

@@ -40,12 +40,18 @@ void SplineShape::Draw(RenderContext& context) const {
     const Transform& transform = GetTransform();
     std::vector<RenderVertex> vertices;
     std::vector<int> indices;
-    // The fill: one quad from each piece of the curve straight down to the bottom line.
-    for (size_t i = 0; i < curve.size(); ++i) {
-        vertices.push_back({transform.TransformPoint(curve[i]).XY(), fillColor, {}});
-        vertices.push_back({transform.TransformPoint({curve[i].x, bottom, 0}).XY(), fillColor, {}});
-        if (i == 0) continue;
-        int a = int(2 * (i - 1));
+    // The fill: one quad from each piece of the curve straight down to the bottom line. Each quad reaches a
+    // hair into the next, because software rasterisers can leave a pixel column between two triangles that only
+    // share an edge; the overlap is far below a pixel and the fill is opaque where it matters (the ground).
+    constexpr float Overlap = 0.01f;
+    for (size_t i = 1; i < curve.size(); ++i) {
+        Vector2 left = curve[i - 1], right = curve[i];
+        float reach = right.x >= left.x ? Overlap : -Overlap;
+        int a = int(vertices.size());
+        vertices.push_back({transform.TransformPoint(left).XY(), fillColor, {}});
+        vertices.push_back({transform.TransformPoint({left.x, bottom, 0}).XY(), fillColor, {}});
+        vertices.push_back({transform.TransformPoint({right.x + reach, right.y, 0}).XY(), fillColor, {}});
+        vertices.push_back({transform.TransformPoint({right.x + reach, bottom, 0}).XY(), fillColor, {}});
         for (int offset : {0, 1, 3, 0, 3, 2}) indices.push_back(a + offset);
     }
     DrawStyle style = DrawStyle::FromMaterial(GetMaterial());

@@ -153,7 +153,7 @@ TEST_F(Lines, SplineShapesPassThroughTheirPointsAndFillBelowTheCurve) {
     for (const auto& d : Null().Draws())
         if (d.source == ground.InstanceId()) draws.push_back(&d);
     ASSERT_EQ(draws.size(), 2u) << "the fill, then the edge";
-    EXPECT_EQ(draws[0]->vertices.size(), 34u);
+    EXPECT_EQ(draws[0]->vertices.size(), 16u * 4) << "one quad down to the bottom for each of the 16 pieces";
     ExpectAt(draws[0]->vertices[1], {-5, -10});
     EXPECT_EQ(draws[0]->vertices[0].color, ground.FillColor());
     EXPECT_EQ(draws[1]->vertices[0].color, ground.EdgeColor());

@@ -1,0 +1,20 @@
+#include "game/debug/SandboxTypes.h"
+
+#include "engine/assets/ComponentTypes.h"
+#include "game/debug/SandboxAimLine.h"
+#include "game/debug/SandboxGround.h"
+#include "game/debug/SandboxHitFlash.h"
+#include "game/debug/SandboxJumper.h"
+#include "game/debug/SandboxWalker.h"
+
+namespace Tarvolin::Debug {
+
+void SandboxTypes::Register() {
+    Engine::ComponentTypes::Register<SandboxAimLine>("SandboxAimLine");
+    Engine::ComponentTypes::Register<SandboxGround>("SandboxGround");
+    Engine::ComponentTypes::Register<SandboxHitFlash>("SandboxHitFlash");
+    Engine::ComponentTypes::Register<SandboxJumper>("SandboxJumper");
+    Engine::ComponentTypes::Register<SandboxWalker>("SandboxWalker");
+}
+
+}  // namespace Tarvolin::Debug
