@@ -123,6 +123,8 @@ int Run(const CommandLine& cl) {
         return result;
     }
     RunFrames(cl, cl.headless || cl.screenshot);
+    // A picture of a run stopped before its first frame (--seconds 0) would be blank: draw that first frame.
+    if (cl.screenshot && Engine::Time::FrameCount() == 0) Engine::Tick(FixedFrameTime);
     int result = 0;
     if (cl.screenshot && !Engine::Renderer::SaveScreenshotPng(*cl.screenshot)) result = 1;
     Engine::Shutdown();

@@ -17,7 +17,7 @@ shoot() {  # shoot NAME RUN-LENGTH-FLAGS...
     || fail "the Sandbox run with $* exited $?"
   [ -s "$out/$name.png" ] || fail "no screenshot written with $*"
 }
-shoot start --frames 1  # the first frame drawn, at the start
+shoot start --seconds 0  # at the start: the first frame
 shoot later --seconds 2
 
 for picture in start later; do
