@@ -17,6 +17,7 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 #include "game/core/CoreComponentTypes.h"
+#include "game/ui/UiComponentTypes.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/debug/SandboxTypes.h"
 
@@ -109,6 +110,7 @@ int Run(const CommandLine& cl) {
         return 1;
     }
     Tarvolin::CoreComponentTypes::Register();
+    Tarvolin::UI::UiComponentTypes::Register();
     Tarvolin::Debug::SandboxTypes::Register();
     bool started = cl.scene.empty() ? Engine::Scenes::LoadFirst("Scenes/First") : LoadDeveloperScene(cl.scene);
     if (!started) {

@@ -153,6 +153,9 @@ void Scenes::Reset(std::string firstSceneName) {
     for (size_t i = state.scenes.size(); i-- > 0;) World::DestroyScene(*state.scenes[i]);
     state.scenes.clear();
     state.queue.clear();
+    // Listeners belong to the run that added them.
+    state.loaded.Clear();
+    state.unloading.Clear();
     World::Reset();
     state.scenes.push_back(std::make_unique<Scene>(std::move(firstSceneName), state.nextHandle++));
     state.active = state.scenes.front().get();

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/IPointerHandler.h"
 #include "engine/ui/UiComponent.h"
+#include "engine/ui/UiRect.h"
 
 namespace Engine {
 

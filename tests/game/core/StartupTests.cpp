@@ -10,6 +10,7 @@
 #include "engine/routines/Routines.h"
 #include "engine/time/Time.h"
 #include "game/core/CoreComponentTypes.h"
+#include "game/ui/UiComponentTypes.h"
 #include "game/core/EventBus.h"
 #include "game/core/Global.h"
 #include "game/core/RoutinesHolder.h"
@@ -28,6 +29,7 @@ protected:
         GameCoreTest::SetUp();
         Engine::PreferenceStore::Use(std::make_unique<Engine::MemoryPreferenceStore>());
         Tarvolin::CoreComponentTypes::Register();
+        Tarvolin::UI::UiComponentTypes::Register();  // the first scene also holds the screen framework
         EventBus::GameInitialized.Add([this] {
             ++raised;
             documentLoadedWhenRaised = Global::PlayerProgress() != nullptr;
@@ -68,8 +70,8 @@ TEST_F(StartupTest, EnterPointLoadsTheDocumentWhenCreatedAndRaisesGameInitialize
 }
 
 TEST_F(StartupTest, TheFirstSceneHoldsEnterPointAndTheRoutinesHolder) {
-    Engine::Scene* scene = Engine::Scenes::LoadNow("Scenes/First");
-    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(Engine::Scenes::LoadFirst("Scenes/First"));
+    Engine::Scene* scene = &Engine::Scenes::First();
     EXPECT_FALSE(LoggedProblems());
     EXPECT_NE(Global::RoutinesHolder(), nullptr);
     EXPECT_NE(Global::PlayerProgress(), nullptr);
@@ -83,7 +85,7 @@ TEST_F(StartupTest, TheFirstSceneHoldsEnterPointAndTheRoutinesHolder) {
 }
 
 TEST_F(StartupTest, TheRoutinesHolderHostsRoutinesForCodeWithoutAComponent) {
-    ASSERT_NE(Engine::Scenes::LoadNow("Scenes/First"), nullptr);
+    ASSERT_TRUE(Engine::Scenes::LoadFirst("Scenes/First"));
     ASSERT_NE(Global::RoutinesHolder(), nullptr);
     auto ticks = std::make_shared<int>(0);
     Engine::RoutineHandle handle = Engine::StartRoutine(*Global::RoutinesHolder(), TickAfterOneSecond(ticks));

@@ -1,0 +1,9 @@
+#include "game/ui/LobbyScreen.h"
+
+#include "game/core/EventBus.h"
+
+namespace Tarvolin::UI {
+
+void LobbyScreen::OnFirstFrame() { EventBus::OnEnterLobbyScene.Raise(); }
+
+}  // namespace Tarvolin::UI

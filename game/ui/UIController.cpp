@@ -1,0 +1,78 @@
+#include "game/ui/UIController.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Fields.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/Templates.h"
+#include "engine/core/Entity.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
+
+namespace Tarvolin::UI {
+namespace {
+/// Calls `call` the next time `event` is raised, once.
+void AddOneShot(Engine::Event<>& event, UIController::Callback call) {
+    auto id = std::make_shared<Engine::Event<>::Id>(0);
+    *id = event.Add([&event, id, call = std::move(call)] {
+        event.Remove(*id);
+        call();
+    });
+}
+}  // namespace
+
+void UIController::Reflect(Engine::Fields& fields) {
+    fields.Field("hudLayer", hudLayer);
+    fields.Field("screensLayer", screensLayer);
+    fields.Field("popupsLayer", popupsLayer);
+    fields.Field("canvas", canvas);
+}
+
+UIScreenBase* UIController::FindScreen(Matches matches) const {
+    for (UIScreenBase* screen : GetEntity().GetComponentsInChildren<UIScreenBase>())
+        if (matches(*screen) && !screen->IsHidden()) return screen;
+    return nullptr;
+}
+
+Engine::Transform& UIController::Layer(const Engine::Ref<Engine::UiRect>& layer, std::string_view field) const {
+    if (layer) return layer->GetTransform();
+    Engine::Log::Error("UIController", fmt::format("'{}': the field '{}' names no layer; the window opens on the "
+                                                   "controller's own element", GetEntity().Name(), field));
+    return GetTransform();
+}
+
+UIScreenBase* UIController::Create(std::string_view className, Matches matches, Engine::Transform& layer,
+                                   std::shared_ptr<UIScreenParameters> parameters, Callback onShown) {
+    std::string path = fmt::format("Screens/{}", className);
+    std::shared_ptr<Engine::Template> source = Engine::Assets::Load<Engine::Template>(path);
+    if (!source) return nullptr;  // Assets logged why
+    Engine::Entity& root = Engine::Templates::Copy(*source, &layer);
+    UIScreenBase* screen = nullptr;
+    for (UIScreenBase* candidate : root.GetComponents<UIScreenBase>())
+        if (matches(*candidate)) {
+            screen = candidate;
+            break;
+        }
+    if (!screen) {
+        Engine::Log::Error("UIController", fmt::format("{}.json: the root has no {} component; the window is not shown",
+                                                       path, className));
+        Engine::Destroy(&root);
+        return nullptr;
+    }
+    screen->SetScreenParameters(std::move(parameters));
+    if (onShown) AddOneShot(screen->Shown, std::move(onShown));
+    screen->Show();
+    return screen;
+}
+
+void UIController::Hide(UIScreenBase* screen, Callback onHidden) {
+    if (!screen) {
+        if (onHidden) onHidden();
+        return;
+    }
+    if (onHidden) AddOneShot(screen->Hided, std::move(onHidden));
+    screen->Hide();
+}
+
+}  // namespace Tarvolin::UI

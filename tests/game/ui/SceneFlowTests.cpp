@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/SceneRef.h"
+#include "engine/core/Scenes.h"
+#include "engine/time/Time.h"
+#include "game/core/EventBus.h"
+#include "game/ui/Flow/GameController.h"
+#include "game/ui/HintScreen.h"
+#include "game/ui/LoadingScreen.h"
+#include "game/ui/LobbyScreen.h"
+#include "game/ui/Scenes/SceneLoader.h"
+#include "tests/game/ui/UiTest.h"
+
+using Tarvolin::Flow::GameController;
+using Tarvolin::Scenes::SceneLoader;
+using Tarvolin::UI::HintScreen;
+using Tarvolin::UI::LoadingScreen;
+using Tarvolin::UI::LobbyScreen;
+using Tarvolin::UI::UIController;
+
+namespace {
+
+constexpr float LoadSeconds = 1.5f;  // real time; a load takes the two fades and a few frames
+
+class SceneFlowTest : public Tarvolin::Testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        loadedListener = Engine::Scenes::Loaded().Add([this](Engine::Scene& scene) {
+            loaded.push_back(scene.Path());
+            timeScaleWhenLoaded = Engine::Time::TimeScale();
+        });
+        unloadingListener =
+            Engine::Scenes::Unloading().Add([this](Engine::Scene& scene) { unloaded.push_back(scene.Path()); });
+    }
+    void TearDown() override {
+        // The engine's scene events outlive a test.
+        Engine::Scenes::Loaded().Remove(loadedListener);
+        Engine::Scenes::Unloading().Remove(unloadingListener);
+        UiTest::TearDown();
+    }
+
+    /// The first scene with its start-up and first load done: the lobby is open.
+    void StartGame() {
+        LoadFirstScene();
+        RealSeconds(LoadSeconds);
+        loaded.clear();
+        unloaded.clear();
+    }
+
+    static UIController& Ui() { return *UIController::Instance(); }
+
+    std::vector<std::string> loaded;
+    std::vector<std::string> unloaded;
+    float timeScaleWhenLoaded = -1;
+
+private:
+    int loadedListener = 0;
+    int unloadingListener = 0;
+};
+
+struct TimeScaleCase {
+    float before;
+    float after;
+};
+void PrintTo(const TimeScaleCase& c, std::ostream* out) { *out << c.before << " -> " << c.after; }
+
+class LoadingAtTimeScale : public SceneFlowTest, public ::testing::WithParamInterface<TimeScaleCase> {};
+
+}  // namespace
+
+TEST_F(SceneFlowTest, TheFirstLoadUnloadsNothingAndTheGameplaySceneBecomesLoadIndexOne) {
+    LoadFirstScene();
+    RealSeconds(LoadSeconds);
+    EXPECT_TRUE(unloaded.empty());
+    ASSERT_EQ(Engine::Scenes::Count(), 2u);
+    EXPECT_EQ(Engine::Scenes::At(1)->Path(), "Scenes/Gameplay");
+    EXPECT_EQ(&Engine::Scenes::Active(), Engine::Scenes::At(1));
+    EXPECT_EQ(loaded, std::vector<std::string>{"Scenes/Gameplay"});
+    EXPECT_FALSE(LoggedProblems());
+}
+
+TEST_F(SceneFlowTest, TheLobbyIsShownWhenNoLevelIsInProgressAndNoLoadingWindowIsLeft) {
+    int lobbyEntered = 0;
+    Tarvolin::EventBus::OnEnterLobbyScene.Add([&] { ++lobbyEntered; });
+    StartGame();
+    EXPECT_NE(Ui().GetScreen<LobbyScreen>(), nullptr);
+    EXPECT_EQ(Ui().GetScreen<LoadingScreen>(), nullptr);
+    EXPECT_EQ(Ui().GetEntity().GetComponentsInChildren<LoadingScreen>(true).size(), 0u) << "destroyed, not hidden";
+    EXPECT_EQ(lobbyEntered, 1);
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1);
+    EXPECT_TRUE(HasLog(Engine::ELogLevel::Info, {"Loading gameplay scene..."}));
+}
+
+TEST_F(SceneFlowTest, ALaterLoadUnloadsTheGameplaySceneFirstAndShowsTheLobbyAgain) {
+    StartGame();
+    Engine::Scene* before = Engine::Scenes::At(1);
+    GameController::Instance()->LoadGameplayAndStart();
+    RealSeconds(LoadSeconds);
+    EXPECT_EQ(unloaded, std::vector<std::string>{"Scenes/Gameplay"});
+    EXPECT_EQ(loaded, std::vector<std::string>{"Scenes/Gameplay"});
+    ASSERT_EQ(Engine::Scenes::Count(), 2u);
+    EXPECT_NE(Engine::Scenes::At(1), before);
+    EXPECT_NE(Ui().GetScreen<LobbyScreen>(), nullptr);
+    EXPECT_EQ(Ui().GetEntity().GetComponentsInChildren<LobbyScreen>(true).size(), 1u);
+}
+
+TEST_P(LoadingAtTimeScale, TheGameIsPausedDuringTheLoadAndResumesAtTheLargerOfTheOldScaleAndOne) {
+    StartGame();
+    Engine::Time::SetTimeScale(GetParam().before);
+    GameController::Instance()->LoadGameplayAndStart();
+    RealSeconds(LoadSeconds);
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_FLOAT_EQ(timeScaleWhenLoaded, 0) << "paused while the scene loads";
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, LoadingAtTimeScale,
+                         ::testing::Values(TimeScaleCase{3, 3}, TimeScaleCase{0.5f, 1}, TimeScaleCase{1, 1},
+                                           TimeScaleCase{0, 1}));
+
+TEST_F(SceneFlowTest, AStartOfLoadRemovesEveryOpenWindowAtOnceWithItsEvents) {
+    StartGame();
+    auto* hint = Ui().ShowPopup<HintScreen>();
+    RealSeconds(0.25f);
+    LobbyScreen* lobby = Ui().GetScreen<LobbyScreen>();
+    ASSERT_NE(lobby, nullptr);
+    int onHide = 0, hided = 0;
+    for (Tarvolin::UI::UIScreenBase* window : {static_cast<Tarvolin::UI::UIScreenBase*>(lobby),
+                                               static_cast<Tarvolin::UI::UIScreenBase*>(hint)}) {
+        window->OnHide.Add([&] { ++onHide; });
+        window->Hided.Add([&] { ++hided; });
+    }
+    SceneLoader::LoadScene(Engine::SceneRef("Scenes/Gameplay"), nullptr, nullptr);
+    EXPECT_EQ(onHide, 2);
+    EXPECT_EQ(hided, 2);
+    EXPECT_EQ(Ui().GetScreen<LobbyScreen>(), nullptr);
+    EXPECT_EQ(Ui().GetScreen<HintScreen>(), nullptr);
+    EXPECT_NE(Ui().GetScreen<LoadingScreen>(), nullptr) << "only the loading window is up";
+    RealSeconds(LoadSeconds);
+    EXPECT_EQ(Ui().GetEntity().GetComponentsInChildren<Tarvolin::UI::UIScreenBase>(true).size(), 0u)
+        << "a bare load shows nothing afterwards";
+}
+
+TEST_F(SceneFlowTest, ALoadRaisesOnSceneChangeOnceAndCallsBackInOrder) {
+    StartGame();
+    std::vector<std::string> order;
+    Tarvolin::EventBus::OnSceneChange.Add([&] { order.push_back("scene change"); });
+    SceneLoader::LoadScene(
+        Engine::SceneRef("Scenes/Gameplay"),
+        [&] {
+            order.push_back("loaded");
+            EXPECT_NE(Ui().GetScreen<LoadingScreen>(), nullptr) << "behind the loading window";
+        },
+        [&] {
+            order.push_back("hidden");
+            EXPECT_EQ(Ui().GetScreen<LoadingScreen>(), nullptr);
+        });
+    EXPECT_TRUE(order.empty()) << "the load begins once the loading window is shown";
+    RealSeconds(LoadSeconds);
+    EXPECT_EQ(order, (std::vector<std::string>{"scene change", "loaded", "hidden"}));
+}
+
+TEST_F(SceneFlowTest, ASceneThatCannotBeReadIsLoggedAndTheGameGoesOnUnpaused) {
+    StartGame();
+    bool hidden = false;
+    SceneLoader::LoadScene(Engine::SceneRef("Scenes/NoSuchScene"), nullptr, [&] { hidden = true; });
+    RealSeconds(LoadSeconds);
+    EXPECT_TRUE(hidden);
+    EXPECT_TRUE(HasLog(Engine::ELogLevel::Error, {"NoSuchScene"}));
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1);
+    EXPECT_EQ(Engine::Scenes::Count(), 1u) << "the old content scene was unloaded";
+    EXPECT_EQ(Ui().GetScreen<LoadingScreen>(), nullptr);
+}
