@@ -16,11 +16,21 @@ class BuildingsBank;
 namespace Meta::Cards {
 class CardsBank;
 }
+namespace Flow {
+class GameController;
+}
+namespace UI {
+class UIController;
+}
 
 /// The game's shared services and authored assets in one place. Every accessor reads its registration at the
 /// moment of the call and caches nothing, so it always sees the current scene's services.
 class Global {
 public:
+    /// The first scene's game flow and window services; null before they are created. Defined with the screen
+    /// framework (game/ui), which the foundation does not include.
+    [[nodiscard]] static Flow::GameController* GameController();
+    [[nodiscard]] static UI::UIController* UIController();
     /// The persistent routine host of the first scene; null before it is created.
     [[nodiscard]] static ::Tarvolin::RoutinesHolder* RoutinesHolder();
     /// The saved document; null before PlayerProgress::Load has run.

@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 #include "game/core/EventBus.h"
+#include "game/core/Global.h"
 #include "game/core/System/TimeController.h"
 #include "game/ui/LobbyScreen.h"
 #include "game/ui/Scenes/SceneLoader.h"
@@ -13,7 +14,7 @@ namespace {
 /// What the freshly loaded gameplay scene shows. A match in progress or the first-match tutorial will continue here
 /// (the level's load and start) once the match lifecycle exists; until then no level is ever in progress.
 void EnterLoadedScene() {
-    if (UI::UIController* ui = UI::UIController::Instance()) ui->ShowScreen<UI::LobbyScreen>();
+    if (UI::UIController* ui = Global::UIController()) ui->ShowScreen<UI::LobbyScreen>();
     else Engine::Log::Error("GameController", "there is no UIController to show the lobby on");
     // The lobby's music starts here once the audio manager exists.
 }

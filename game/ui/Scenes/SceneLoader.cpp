@@ -27,7 +27,7 @@ namespace {
 const bool registered = (StaticRegistries::Add(&SceneLoader::ClearListeners), true);
 
 void HideLoadingScreen(SceneLoader::Callback onHidden) {
-    if (UI::UIController* ui = UI::UIController::Instance()) ui->HideScreen<UI::LoadingScreen>(std::move(onHidden));
+    if (UI::UIController* ui = Global::UIController()) ui->HideScreen<UI::LoadingScreen>(std::move(onHidden));
     else if (onHidden) onHidden();
 }
 
@@ -64,7 +64,7 @@ void StartLoading(const std::string& path, SceneLoader::Callback onSceneLoaded, 
 void SceneLoader::LoadScene(const Engine::SceneRef& scene, Callback onSceneLoaded, Callback onLoadingScreenHidden) {
     OnStartSceneLoad.Raise();
     std::string path = scene.Path();
-    UI::UIController* ui = UI::UIController::Instance();
+    UI::UIController* ui = Global::UIController();
     UI::LoadingScreen* loading =
         ui ? ui->ShowPopup<UI::LoadingScreen>(nullptr, [path, onSceneLoaded, onLoadingScreenHidden] {
             StartLoading(path, onSceneLoaded, onLoadingScreenHidden);
