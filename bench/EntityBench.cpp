@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "engine/Boot.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
@@ -25,14 +26,6 @@ struct Counter : Component {
 };
 struct Idle : Component {};
 
-void BootQuietly() {
-    Log::SetLevel(ELogLevel::Error);
-    BootOptions options;
-    options.assetsRoot = TARVOLIN_SOURCE_ASSETS;
-    options.seed = 1;
-    Boot(options);
-}
-
 std::vector<Entity*> Spawn(int count) {
     std::vector<Entity*> entities;
     entities.reserve(size_t(count));
@@ -47,7 +40,7 @@ std::vector<Entity*> Spawn(int count) {
 }
 
 void BM_EntityCreate(benchmark::State& state) {
-    BootQuietly();
+    if (!Tarvolin::Bench::BootForBench(state, ELogLevel::Error)) return;
     int n = int(state.range(0));
     for (auto _ : state) {
         auto entities = Spawn(n);
@@ -61,7 +54,7 @@ void BM_EntityCreate(benchmark::State& state) {
 }
 
 void BM_EntityFrame(benchmark::State& state) {
-    BootQuietly();
+    if (!Tarvolin::Bench::BootForBench(state, ELogLevel::Error)) return;
     int n = int(state.range(0));
     Spawn(n);
     Tick(1.f / 60);  // first frames
@@ -71,7 +64,7 @@ void BM_EntityFrame(benchmark::State& state) {
 }
 
 void BM_EntityDestroy(benchmark::State& state) {
-    BootQuietly();
+    if (!Tarvolin::Bench::BootForBench(state, ELogLevel::Error)) return;
     int n = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();

@@ -5,6 +5,7 @@
 #include <box2d/box2d.h>
 #include <memory>
 
+#include "bench/BenchSupport.h"
 #include "engine/Boot.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
@@ -121,11 +122,7 @@ void StepPiles(benchmark::State& state) {
 void BM_PhysicsStepRaw(benchmark::State& state) { StepPiles<RawPile>(state); }
 
 void BM_PhysicsStepEngine(benchmark::State& state) {
-    Log::SetLevel(ELogLevel::Error);
-    BootOptions options;
-    options.assetsRoot = TARVOLIN_SOURCE_ASSETS;
-    options.seed = 1;
-    Boot(options);
+    if (!Tarvolin::Bench::BootForBench(state, ELogLevel::Error)) return;
     StepPiles<EnginePile>(state);
     Shutdown();
 }

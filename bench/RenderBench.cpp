@@ -1,10 +1,10 @@
 // Cost of one frame's world pass for a busy battle: sorting and submitting 1000 sprites to the null backend.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchSupport.h"
 #include "engine/Boot.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Entity.h"
-#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -13,16 +13,7 @@
 namespace {
 
 void RenderSubmissionOf1000Sprites(benchmark::State& state) {
-    Engine::Log::SetLevel(Engine::ELogLevel::Warning);
-    Engine::BootOptions options;
-    options.assetsRoot = TARVOLIN_SOURCE_ASSETS;
-    options.language = "en";
-    options.seed = 1;
-    options.headless = true;
-    if (!Engine::Boot(options)) {
-        state.SkipWithError("the engine did not boot");
-        return;
-    }
+    if (!Tarvolin::Bench::BootForBench(state)) return;
     Engine::Entity& camera = Engine::Entity::Create("Camera");
     camera.GetTransform().SetPosition({0, 0, -10});
     camera.AddComponent<Engine::Camera>();

@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "bench/BenchSupport.h"
 #include "engine/Boot.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Entity.h"
-#include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/FrameLoop.h"
@@ -23,16 +23,6 @@
 #include "engine/ui/UiRect.h"
 
 namespace {
-
-bool BootHeadless() {
-    Engine::Log::SetLevel(Engine::ELogLevel::Warning);
-    Engine::BootOptions options;
-    options.assetsRoot = TARVOLIN_SOURCE_ASSETS;
-    options.language = "en";
-    options.seed = 1;
-    options.headless = true;
-    return Engine::Boot(options);
-}
 
 /// A full-screen list of 200 rows, scrolled a third of the way down.
 Engine::ScrollView& BuildList() {
@@ -73,10 +63,7 @@ Engine::ScrollView& BuildList() {
 }
 
 void UiLayoutAndDrawOf200RowScrollView(benchmark::State& state) {
-    if (!BootHeadless()) {
-        state.SkipWithError("the engine did not boot");
-        return;
-    }
+    if (!Tarvolin::Bench::BootForBench(state)) return;
     BuildList();
     for (auto _ : state) {
         Engine::UiLayout::Run();
@@ -88,10 +75,7 @@ void UiLayoutAndDrawOf200RowScrollView(benchmark::State& state) {
 BENCHMARK(UiLayoutAndDrawOf200RowScrollView)->Unit(benchmark::kMicrosecond);
 
 void UiLayoutOf200RowScrollView(benchmark::State& state) {
-    if (!BootHeadless()) {
-        state.SkipWithError("the engine did not boot");
-        return;
-    }
+    if (!Tarvolin::Bench::BootForBench(state)) return;
     BuildList();
     for (auto _ : state) Engine::UiLayout::Run();
     state.SetItemsProcessed(state.iterations() * 200);
@@ -102,10 +86,7 @@ BENCHMARK(UiLayoutOf200RowScrollView)->Unit(benchmark::kMicrosecond);
 /// A whole frame of the loop with the list on screen: pointer routing (a hit test of the tree), the scroll view's
 /// motion, layout and draw.
 void UiFrameWith200RowScrollView(benchmark::State& state) {
-    if (!BootHeadless()) {
-        state.SkipWithError("the engine did not boot");
-        return;
-    }
+    if (!Tarvolin::Bench::BootForBench(state)) return;
     BuildList();
     for (auto _ : state) Engine::Tick(1.f / 60);
     Engine::Shutdown();

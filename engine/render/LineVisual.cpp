@@ -5,10 +5,10 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
-#include "engine/render/RenderContext.h"
-#include "engine/render/StripMesh.h"
 
 namespace Engine {
+
+LineVisual::LineVisual() : StripVisual(0.1f, 0.1f, Color::White(), Color::White()) {}
 
 void LineVisual::SetPositionCount(size_t count) {
     positions.resize(count, positions.empty() ? Vector3{} : positions.back());
@@ -23,15 +23,6 @@ void LineVisual::SetPosition(size_t index, Vector3 point) {
     positions[index] = point;
 }
 
-void LineVisual::SetWidths(float start, float end) {
-    startWidth = start;
-    endWidth = end;
-}
-
-void LineVisual::SetColors(Color start, Color end) {
-    startColor = start;
-    endColor = end;
-}
 
 void LineVisual::Draw(RenderContext& context) const {
     if (positions.size() < 2) return;
@@ -49,24 +40,16 @@ void LineVisual::Draw(RenderContext& context) const {
     for (size_t i = 0; i < world.size(); ++i) {
         if (i > 0) travelled += Vector2::Distance(world[i - 1], world[i]);
         float t = length > 0 ? travelled / length : float(i) / float(world.size() - 1);
-        strip.push_back({world[i], Math::Lerp(startWidth, endWidth, t), Color::Lerp(startColor, endColor, t), t});
+        strip.push_back(PointAt(world[i], t));
     }
-    std::vector<RenderVertex> vertices;
-    std::vector<int> indices;
-    StripMesh::Build(strip, GetMaterial().MainTextureCell(), vertices, indices);
-    const Texture* texture = sprite ? sprite->GetTexture().get() : nullptr;
-    context.DrawWorldTriangles(texture, vertices, indices, DrawStyle::FromMaterial(GetMaterial()));
+    DrawStrip(context, strip);
 }
 
 void LineVisual::Reflect(Fields& f) {
     Visual::Reflect(f);
     f.Field("positions", positions);
     f.Field("useWorldSpace", useWorldSpace);
-    f.Field("startWidth", startWidth);
-    f.Field("endWidth", endWidth);
-    f.Field("startColor", startColor);
-    f.Field("endColor", endColor);
-    ReflectSprite(f, "sprite", sprite);
+    ReflectStrip(f);
 }
 
 }  // namespace Engine

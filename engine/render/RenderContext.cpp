@@ -5,6 +5,7 @@
 #include "engine/core/Entity.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/NineSliceMesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -100,29 +101,8 @@ void RenderContext::DrawSprite(const Sprite& sprite, Rect screen, Color color, f
         DrawTriangles(texture, quad, QuadIndices, style);
         return;
     }
-    // Borders wider than the rectangle shrink together so the corners meet instead of overlapping.
-    float left = border.left * borderScale, right = border.right * borderScale;
-    float bottom = border.bottom * borderScale, top = border.top * borderScale;
-    float fitX = left + right > screen.width && left + right > 0 ? screen.width / (left + right) : 1.f;
-    float fitY = bottom + top > screen.height && bottom + top > 0 ? screen.height / (bottom + top) : 1.f;
-    float xs[4] = {screen.x, screen.x + left * fitX, screen.x + screen.width - right * fitX, screen.x + screen.width};
-    float ys[4] = {screen.y, screen.y + bottom * fitY, screen.y + screen.height - top * fitY,
-                   screen.y + screen.height};
-    float us[4] = {0, border.left / pixels.x, 1 - border.right / pixels.x, 1};
-    float vs[4] = {1, 1 - border.bottom / pixels.y, border.top / pixels.y, 0};  // v runs down the texture
-
-    RenderVertex vertices[16];
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 4; ++column)
-            vertices[row * 4 + column] = {{xs[column], ys[row]}, color, {us[column], vs[row]}};
-    int indices[54];
-    int n = 0;
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column) {
-            int corner = row * 4 + column;
-            for (int offset : {0, 1, 5, 0, 5, 4}) indices[n++] = corner + offset;
-        }
-    DrawTriangles(texture, vertices, indices, style);
+    NineSliceMesh mesh = NineSliceMesh::Build(screen, border, pixels, borderScale, color);
+    DrawTriangles(texture, mesh.vertices, mesh.indices, style);
 }
 
 void RenderContext::SetClip(const std::optional<Rect>& screen) {

@@ -2,21 +2,11 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Entity.h"
-#include "engine/render/RenderContext.h"
-#include "engine/render/StripMesh.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
 
-void TrailVisual::SetWidths(float start, float end) {
-    startWidth = start;
-    endWidth = end;
-}
-
-void TrailVisual::SetColors(Color start, Color end) {
-    startColor = start;
-    endColor = end;
-}
+TrailVisual::TrailVisual() : StripVisual(0.1f, 0, Color::White(), Color::White().WithAlpha(0)) {}
 
 std::vector<Vector2> TrailVisual::Points() const {
     std::vector<Vector2> result;
@@ -40,17 +30,12 @@ void TrailVisual::Draw(RenderContext& context) const {
     std::vector<StripMesh::Point> strip;
     strip.reserve(points.size() + 1);
     auto add = [&](Vector2 position, double age) {
-        float t = Math::Clamp01(float(age / lifetime));
-        strip.push_back({position, Math::Lerp(startWidth, endWidth, t), Color::Lerp(startColor, endColor, t), t});
+        strip.push_back(PointAt(position, Math::Clamp01(float(age / lifetime))));
     };
     // Newest first, so the start values sit at the entity; while emitting the band reaches the entity itself.
     if (emitting) add(GetTransform().Position().XY(), 0);
     for (auto it = points.rbegin(); it != points.rend(); ++it) add(it->position, now - it->bornAt);
-    std::vector<RenderVertex> vertices;
-    std::vector<int> indices;
-    StripMesh::Build(strip, GetMaterial().MainTextureCell(), vertices, indices);
-    const Texture* texture = sprite ? sprite->GetTexture().get() : nullptr;
-    context.DrawWorldTriangles(texture, vertices, indices, DrawStyle::FromMaterial(GetMaterial()));
+    DrawStrip(context, strip);
 }
 
 void TrailVisual::Reflect(Fields& f) {
@@ -58,11 +43,7 @@ void TrailVisual::Reflect(Fields& f) {
     f.Field("lifetime", lifetime);
     f.Field("minVertexDistance", minVertexDistance);
     f.Field("emitting", emitting);
-    f.Field("startWidth", startWidth);
-    f.Field("endWidth", endWidth);
-    f.Field("startColor", startColor);
-    f.Field("endColor", endColor);
-    ReflectSprite(f, "sprite", sprite);
+    ReflectStrip(f);
 }
 
 }  // namespace Engine

@@ -1,17 +1,18 @@
 #pragma once
-#include <memory>
 #include <vector>
 
-#include "engine/render/Sprite.h"
-#include "engine/render/Visual.h"
+#include "engine/render/StripVisual.h"
 
 namespace Engine {
 
 /// A band behind a moving entity: it drops a point whenever the entity has moved far enough (after every frame's
 /// OnFrame work) and forgets points older than its lifetime. Width and colour run from the start values at the
-/// entity to the end values at points about to expire. An optional sprite is stretched along it.
-class TrailVisual final : public Visual {
+/// entity to the end values at points about to expire (by default 0.1 wide and white at the entity, fading to
+/// nothing).
+class TrailVisual final : public StripVisual {
 public:
+    TrailVisual();
+
     /// Game seconds a point lives (1 by default).
     [[nodiscard]] float Lifetime() const { return lifetime; }
     void SetLifetime(float seconds) { lifetime = seconds; }
@@ -21,15 +22,6 @@ public:
     /// While false no points are added; the ones there expire as usual.
     [[nodiscard]] bool Emitting() const { return emitting; }
     void SetEmitting(bool value) { emitting = value; }
-
-    [[nodiscard]] float StartWidth() const { return startWidth; }
-    [[nodiscard]] float EndWidth() const { return endWidth; }
-    void SetWidths(float start, float end);
-    [[nodiscard]] Color StartColor() const { return startColor; }
-    [[nodiscard]] Color EndColor() const { return endColor; }
-    void SetColors(Color start, Color end);
-    [[nodiscard]] const std::shared_ptr<const Sprite>& GetSprite() const { return sprite; }
-    void SetSprite(std::shared_ptr<const Sprite> value) { sprite = std::move(value); }
 
     /// Removes every point: the trail starts afresh from where the entity is (after a teleport, say).
     void Clear() { points.clear(); }
@@ -50,11 +42,6 @@ private:
     float lifetime = 1;
     float minVertexDistance = 0.1f;
     bool emitting = true;
-    float startWidth = 0.1f;
-    float endWidth = 0;
-    Color startColor = Color::White();
-    Color endColor = Color::White().WithAlpha(0);
-    std::shared_ptr<const Sprite> sprite;
 };
 
 }  // namespace Engine

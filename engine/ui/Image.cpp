@@ -7,6 +7,7 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Entity.h"
+#include "engine/render/NineSliceMesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/GreyscaleTextures.h"
 #include "engine/ui/UiPainter.h"
@@ -73,29 +74,8 @@ void Image::PaintSliced(UiPainter& painter, const Texture* texture, Color color)
         painter.Quad(texture, r, {0, 0, 1, 1}, color);
         return;
     }
-    const SpriteBorder& border = sprite->Border();
-    Vector2 pixels = sprite->PixelSize();
-    float left = border.left * borderScale, right = border.right * borderScale;
-    float bottom = border.bottom * borderScale, top = border.top * borderScale;
-    // Borders wider than the rect shrink together so the corners meet instead of overlapping.
-    float fitX = left + right > r.width && left + right > 0 ? r.width / (left + right) : 1.f;
-    float fitY = bottom + top > r.height && bottom + top > 0 ? r.height / (bottom + top) : 1.f;
-    float xs[4] = {r.x, r.x + left * fitX, r.x + r.width - right * fitX, r.x + r.width};
-    float ys[4] = {r.y, r.y + bottom * fitY, r.y + r.height - top * fitY, r.y + r.height};
-    float us[4] = {0, border.left / pixels.x, 1 - border.right / pixels.x, 1};
-    float vs[4] = {1, 1 - border.bottom / pixels.y, border.top / pixels.y, 0};  // v runs down the texture
-    RenderVertex vertices[16];
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 4; ++column)
-            vertices[row * 4 + column] = {{xs[column], ys[row]}, color, {us[column], vs[row]}};
-    int indices[54];
-    int n = 0;
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column) {
-            int corner = row * 4 + column;
-            for (int offset : {0, 1, 5, 0, 5, 4}) indices[n++] = corner + offset;
-        }
-    painter.Draw(texture, vertices, indices);
+    NineSliceMesh mesh = NineSliceMesh::Build(r, sprite->Border(), sprite->PixelSize(), borderScale, color);
+    painter.Draw(texture, mesh.vertices, mesh.indices);
 }
 
 void Image::PaintFilled(UiPainter& painter, const Texture* texture, Color color) const {
