@@ -40,10 +40,10 @@ void SplineShape::Draw(RenderContext& context) const {
     const Transform& transform = GetTransform();
     std::vector<RenderVertex> vertices;
     std::vector<int> indices;
-    // The fill: one quad from each piece of the curve straight down to the bottom line. Each quad reaches a
-    // hair into the next, because software rasterisers can leave a pixel column between two triangles that only
-    // share an edge; the overlap is far below a pixel and the fill is opaque where it matters (the ground).
-    constexpr float Overlap = 0.01f;
+    // The fill: one quad from each piece of the curve straight down to the bottom line. Each quad reaches a little
+    // (about a pixel at the default camera) into the next, because software rasterisers can leave a pixel column
+    // between two tall triangles that only share an edge; the fill is opaque where it matters (the ground).
+    constexpr float Overlap = 0.03f;
     for (size_t i = 1; i < curve.size(); ++i) {
         Vector2 left = curve[i - 1], right = curve[i];
         float reach = right.x >= left.x ? Overlap : -Overlap;
