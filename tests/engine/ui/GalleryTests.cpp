@@ -42,9 +42,9 @@ protected:
     }
     template <typename T>
     T& Find(const std::string& path) {
-        Transform* found = root->Find(path);
+        Transform* found = root->FindChild(path);
         EXPECT_NE(found, nullptr) << path;
-        T* component = found ? found->GetEntity().GetComponent<T>() : nullptr;
+        T* component = found ? found->GetEntity().Find<T>() : nullptr;
         EXPECT_NE(component, nullptr) << path;
         return *component;
     }
