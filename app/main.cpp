@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
+#include "game/combat/CombatComponentTypes.h"
 #include "game/core/CoreComponentTypes.h"
 #include "game/ui/UIComponentTypes.h"
 #include "game/progress/PlayerProgress.h"
@@ -111,6 +112,7 @@ int Run(const CommandLine& cl) {
     }
     Tarvolin::CoreComponentTypes::Register();
     Tarvolin::UI::UIComponentTypes::Register();
+    Tarvolin::Gameplay::CombatComponentTypes::Register();
     Tarvolin::Debug::SandboxTypes::Register();
     bool started = cl.scene.empty() ? Engine::Scenes::LoadFirst("Scenes/First") : LoadDeveloperScene(cl.scene);
     if (!started) {
