@@ -6,7 +6,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 out=$(mktemp -d); trap 'rm -rf "$out"' EXIT
 shot="$out/gallery.png"
 
-"$exe" --scene UIGallery --screenshot "$shot" --seconds 1 --seed 5 --log-level warning || fail "the run exited $?"
+"$exe" --scene UIGallery --screenshot "$shot" --seconds 1 --seed 5 --data-dir "$out/data" --log-level warning \
+  || fail "the run exited $?"
 "$check" size "$shot" 540 960 >/dev/null || fail "gallery.png is not 540 x 960"
 # Colours from assets/Parameters/Palette.json: the popup's panel and its Close button.
 share=$("$check" colour "$shot" 0 1 '#FFF3D9' 20 0.05) || fail "too little panel colour ($share)"

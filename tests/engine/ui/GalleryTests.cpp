@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/Boot.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
+#include "tests/engine/platform/TemporaryFolder.h"
 #include "tests/support/EngineTest.h"
 
 using namespace Engine;
@@ -83,5 +85,8 @@ TEST_F(Gallery, ThePopupClosesAndTheCarouselTurnsThroughAuthoredBindings) {
     Tap({475, 960 - 770});  // the carousel's next button
     Seconds(1);
     EXPECT_EQ(Find<PageCarousel>("Screen/Carousel").CurrentPage(), 1);
-    ASSERT_TRUE(Renderer::SaveScreenshotPng(::testing::TempDir() + "gallery.png"));
+    Testing::TemporaryFolder folder;
+    std::filesystem::path shot = folder.Path() / "gallery.png";
+    ASSERT_TRUE(Renderer::SaveScreenshotPng(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
