@@ -15,6 +15,7 @@
 #include "game/ui/lobby/LobbyScreen.h"
 #include "game/flow/SceneLoader.h"
 #include "tests/game/ui/UiTest.h"
+#include "tests/support/CaseName.h"
 
 using Tarvolin::Flow::GameController;
 using Tarvolin::Scenes::SceneLoader;
@@ -65,6 +66,7 @@ private:
 };
 
 struct TimeScaleCase {
+    const char* name;
     float before;
     float after;
 };
@@ -121,8 +123,9 @@ TEST_P(LoadingAtTimeScale, TheGameIsPausedDuringTheLoadAndResumesAtTheLargerOfTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, LoadingAtTimeScale,
-                         ::testing::Values(TimeScaleCase{3, 3}, TimeScaleCase{0.5f, 1}, TimeScaleCase{1, 1},
-                                           TimeScaleCase{0, 1}));
+                         ::testing::Values(TimeScaleCase{"FastForward", 3, 3}, TimeScaleCase{"SlowMotion", 0.5f, 1},
+                                           TimeScaleCase{"NormalSpeed", 1, 1}, TimeScaleCase{"Paused", 0, 1}),
+                         Tarvolin::Testing::ByName{});
 
 TEST_F(SceneFlowTest, AStartOfLoadRemovesEveryOpenWindowAtOnceWithItsEvents) {
     StartGame();

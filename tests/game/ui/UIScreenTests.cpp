@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +15,7 @@
 #include "game/ui/lobby/LobbyScreen.h"
 #include "game/ui/UIScreenBase.h"
 #include "tests/game/ui/UiTest.h"
+#include "tests/support/CaseName.h"
 
 using Tarvolin::UI::HintScreen;
 using Tarvolin::UI::LoadingScreen;
@@ -81,7 +84,9 @@ TEST_P(FadeAtTimeScale, OnShownIsCalledOnlyAfterTheRealTimeFadeNeverSynchronousl
     EXPECT_EQ(shown, 1) << "once";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, FadeAtTimeScale, ::testing::Values(1.f, 0.f, 3.f));
+INSTANTIATE_TEST_SUITE_P(Scales, FadeAtTimeScale, ::testing::Values(1.f, 0.f, 3.f), [](const auto& info) {
+    return Tarvolin::Testing::ToCaseName(fmt::format("time scale {}", info.param));
+});
 
 TEST_F(UIScreenTest, InteractionIsOffDuringTheFadeInAndFromTheStartOfTheFadeOut) {
     LobbyScreen* screen = ui->ShowScreen<LobbyScreen>();

@@ -165,7 +165,8 @@ TEST_P(ScrollDisableButtonTest, ADragThatStartsOnTheButtonScrollsOnlyWithoutTheC
     EXPECT_TRUE(scroll->Enabled()) << "switched on again on release";
 }
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithout, ScrollDisableButtonTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(WithAndWithout, ScrollDisableButtonTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithTheComponent" : "WithoutTheComponent"; });
 
 TEST_F(WidgetTest, AScrollViewFrozenByItsButtonIsReleasedWhenTheButtonGoesAwayWhileHeld) {
     Engine::Entity& root = FromJson(ScrollCanvas);
