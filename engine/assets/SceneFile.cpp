@@ -1,6 +1,7 @@
 #include "engine/assets/SceneFile.h"
 
 #include <cassert>
+#include <exception>
 #include <fmt/format.h>
 
 #include "engine/assets/Assets.h"
@@ -25,7 +26,13 @@ bool SceneFile::Read(Scene& scene, const std::string& path) {
     for (const JsonValue& item : entities->Items()) {
         JsonValue entry = item;
         if (const JsonValue* base = entry.Find("template"); base && !entry.Find("base")) entry.Set("base", *base);
-        if (std::shared_ptr<Template> entity = Template::FromJson(entry, file)) (void)Templates::Copy(*entity);
+        try {
+            if (std::shared_ptr<Template> entity = Template::FromJson(entry, file)) (void)Templates::Copy(*entity);
+        } catch (const std::exception& e) {
+            const JsonValue* name = entry.Find("name");
+            Log::Error("Assets", fmt::format("{}: entity '{}' threw while it was read or placed: {}; it is left out", file,
+                                             name && name->IsString() ? name->AsString() : "?", e.what()));
+        }
     }
     return true;
 }

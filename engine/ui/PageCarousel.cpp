@@ -82,11 +82,11 @@ void PageCarousel::DragEnded() {
 void PageCarousel::OnCreated() {
     page = startPage;
     if (ScrollView* s = scroll.Get()) {
-        dragStartedId = s->DragStarted.Add([this] {
+        dragStartSubscription = s->DragStarted.Add([this] {
             dragStartPage = NearestPage();
             rested = false;
         });
-        dragEndedId = s->DragEnded.Add([this] { DragEnded(); });
+        dragEndSubscription = s->DragEnded.Add([this] { DragEnded(); });
     }
 }
 
@@ -120,13 +120,6 @@ void PageCarousel::OnAfterFrame() {
             rested = true;
             PageCentred.Raise(page);
         }
-    }
-}
-
-void PageCarousel::OnDestroyed() {
-    if (ScrollView* s = scroll.Get()) {
-        s->DragStarted.Remove(dragStartedId);
-        s->DragEnded.Remove(dragEndedId);
     }
 }
 

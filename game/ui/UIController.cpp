@@ -12,11 +12,12 @@
 
 namespace Tarvolin::UI {
 namespace {
-/// Calls `call` the next time `event` is raised, once.
+/// Calls `call` the next time `event` is raised, once. The listener owns its own subscription, so it lives with the
+/// window's event: until that raise, or until the window goes without raising it.
 void AddOneShot(Engine::Event<>& event, UIController::Callback call) {
-    auto id = std::make_shared<Engine::Event<>::Id>(0);
-    *id = event.Add([&event, id, call = std::move(call)] {
-        event.Remove(*id);
+    auto subscription = std::make_shared<Engine::Subscription>();
+    *subscription = event.Add([subscription, call = std::move(call)] {
+        subscription->Reset();
         call();
     });
 }

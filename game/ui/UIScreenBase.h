@@ -73,8 +73,6 @@ public:
     void AddRequiredComponents(Engine::Entity& entity) override;
     /// Takes the UiGroup and listens for the start of scene loads. An override calls this first.
     void OnCreated() override;
-    /// Stops listening for scene loads. An override calls this first.
-    void OnDestroyed() override;
 
 private:
     /// The window's group, looked up when the creation step has not run yet (a window shown inside a batch).
@@ -86,7 +84,7 @@ private:
     bool isHidden = false;
     bool removed = false;
     std::shared_ptr<UIScreenParameters> screenParameters;
-    Engine::Event<>::Id sceneLoadListener = 0;
+    Engine::Subscription sceneLoadSubscription;
 };
 
 }  // namespace Tarvolin::UI

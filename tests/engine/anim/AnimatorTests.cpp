@@ -42,7 +42,8 @@ protected:
         recorder = &knight->Add<EventRecorder>();
         animator = &knight->Add<Animator>();
         animator->SetGraph("Animations/Test/Unit");
-        animator->EventFired.Add([this](const std::string& name) { fired.push_back({name, Time::TimeSinceStart()}); });
+        firedSubscription =
+            animator->EventFired.Add([this](const std::string& name) { fired.push_back({name, Time::TimeSinceStart()}); });
     }
 
     [[nodiscard]] std::vector<std::string> FiredNames() const {
@@ -58,6 +59,7 @@ protected:
     EventRecorder* recorder = nullptr;
     Animator* animator = nullptr;
     std::vector<Fired> fired;
+    Subscription firedSubscription;
 };
 
 constexpr float Near = 1e-3f;
@@ -115,7 +117,7 @@ TEST_F(AnimatorTest, FiresEveryEventAFrameCrossesInOrderEvenOverSeveralLoops) {
 }
 
 TEST_F(AnimatorTest, StopsRaisingTheOldClipsEventsWhenAListenerStartsAnotherState) {
-    animator->EventFired.Add([this](const std::string&) { animator->Play("Slide"); });
+    Subscription replay = animator->EventFired.Add([this](const std::string&) { animator->Play("Slide"); });
     animator->SetBool("Moving", true);
     animator->SetSpeed(1.3f / FrameTime);
     Frames(1);

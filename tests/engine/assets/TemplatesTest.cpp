@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "engine/assets/Template.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Scenes.h"
@@ -20,11 +24,32 @@ public:
 /// A component no template can name.
 class Unregistered : public Component {};
 
+/// Its field reader throws while `failing` is set, as a reader meeting a value it cannot take might.
+class TestFragile : public Component {
+public:
+    static inline bool failing = false;
+    int value = 0;
+    void Reflect(Fields& f) override {
+        if (failing) throw std::runtime_error("the fragile value cannot be read");
+        f.Field("value", value);
+    }
+    const char* TypeName() const override { return "TestFragile"; }
+};
+
+/// The names of the active scene's roots.
+std::vector<std::string> RootNames() {
+    std::vector<std::string> names;
+    for (Entity* root : Scenes::Current().Roots()) names.push_back(root->Name());
+    return names;
+}
+
 class TemplatesTest : public AssetsTest {
 protected:
     void SetUp() override {
         AssetsTest::SetUp();
         ComponentTypes::Register<TestSensor>("TestSensor");
+        ComponentTypes::Register<TestFragile>("TestFragile");
+        TestFragile::failing = false;
     }
     [[nodiscard]] static std::shared_ptr<Template> Load(std::string_view path) {
         auto loaded = Assets::Load<Template>(path);
@@ -161,6 +186,33 @@ TEST_F(TemplatesTest, RunsEveryCreationStepOfACopyWithAllItsComponentsPresentAnd
     ASSERT_EQ(notes.size(), 4u);
     EXPECT_EQ(notes[2].what, "first frame");
     EXPECT_EQ(notes[3].what, "first frame");
+}
+
+TEST_F(TemplatesTest, ACopyThatThrowsIsNeverCreatedAndGoesAtTheEndOfTheFrameWhileTheNextCopyWorks) {
+    auto fragile = FromText(R"({"name": "Fragile", "components": [{"type": "TestProbe"}, {"type": "TestFragile"}],
+                                "children": [{"name": "Inner", "components": [{"type": "TestProbe"}]}]})");
+    ASSERT_NE(fragile, nullptr);
+    TestFragile::failing = true;
+    EXPECT_THROW((void)Templates::Copy(*fragile), std::runtime_error);
+    TestFragile::failing = false;
+    EXPECT_TRUE(TestProbe::Notes().empty()) << "no creation step of the half-read copy ran";
+
+    Entity& probe = Templates::Copy(*Load("Templates/Probe"));
+    EXPECT_EQ(TestProbe::Notes().size(), 2u) << "the batch closed: the next copy is created";
+    Frames(1);
+    EXPECT_EQ(RootNames(), std::vector<std::string>{probe.Name()}) << "what was built of the failed copy is gone";
+    for (auto& note : TestProbe::Notes()) EXPECT_NE(note.entity, "Fragile");
+}
+
+TEST_F(TemplatesTest, ASceneEntryThatThrowsIsReportedAndLeftOutAndTheRestOfTheSceneLoads) {
+    TestFragile::failing = true;
+    Scene* scene = Scenes::LoadNow("Scenes/Fragile");
+    TestFragile::failing = false;
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(HasLog(ELogLevel::Error, {"Scenes/Fragile.json", "'Fragile'", "the fragile value cannot be read"}));
+    ASSERT_EQ(scene->Roots().size(), 1u);
+    EXPECT_EQ(scene->Roots()[0]->Name(), "Probe");
+    EXPECT_EQ(TestProbe::Notes().size(), 2u) << "the entry after the broken one was created";
 }
 
 TEST_F(TemplatesTest, ReportsABrokenTemplateByFileEntityAndFieldAndStillLoadsTheRest) {

@@ -73,7 +73,7 @@ TEST_F(Pointer, ReadsKeysPressedThisFrameAndHeld) {
 
 TEST_F(Pointer, RaisesFocusChangesOnceEachAndLetsGoOfAHeldPointer) {
     std::vector<bool> changes;
-    Input::ApplicationFocusChanged().Add([&](bool focused) { changes.push_back(focused); });
+    Subscription recording = Input::ApplicationFocusChanged().Add([&](bool focused) { changes.push_back(focused); });
     ScriptedInput::Press(5, 5);
     Frames(1);
     ScriptedInput::SetFocus(false);

@@ -38,7 +38,7 @@ class PointerRouting : public UiTest {
 protected:
     Button& MakeButton(const std::string& name, Vector2 centre, Vector2 size = {200, 100}, Transform* parent = nullptr) {
         Button& button = Box(name, centre, size, parent).GetEntity().Add<Button>();
-        button.Clicked.Add([this, name] { clicks.push_back(name); });
+        subscriptions.push_back(button.Clicked.Add([this, name] { clicks.push_back(name); }));
         return button;
     }
     std::vector<std::string> Names(const std::vector<Entity*>& hits) const {
@@ -47,6 +47,7 @@ protected:
         return names;
     }
     std::vector<std::string> clicks;
+    std::vector<Subscription> subscriptions;
 };
 }  // namespace
 
@@ -231,7 +232,7 @@ TEST_F(PointerRouting, ASliderFollowsThePressAndTheDragAlongItsTrack) {
     Slider& slider = Box("Slider", {}, {400, 60}).GetEntity().Add<Slider>();
     slider.SetRange(0, 10);
     std::vector<float> values;
-    slider.ValueChanged.Add([&values](float v) { values.push_back(v); });
+    Subscription recording = slider.ValueChanged.Add([&values](float v) { values.push_back(v); });
     Frames(1);
     Tap(Screen({-100, 0}));
     EXPECT_NEAR(slider.Value(), 2.5f, 1e-3f);

@@ -90,7 +90,7 @@ TEST_F(Scrolling, TheNormalisedPositionSetsReadsAndTweens) {
     scroll->SetVerticalNormalizedPosition(0.5f);
     EXPECT_NEAR(ContentY(), 400, 1e-3f);
     Vector2 reported;
-    scroll->ValueChanged.Add([&reported](Vector2 v) { reported = v; });
+    Subscription reporting = scroll->ValueChanged.Add([&reported](Vector2 v) { reported = v; });
     UiTweens::Scroll(*scroll, {0, 1}, 0.5f);
     Seconds(0.6f);
     EXPECT_NEAR(ContentY(), 0, 1e-3f);
@@ -108,7 +108,7 @@ TEST_F(Scrolling, AButtonInTheContentDoesNotClickWhenTheDragScrolls) {
     row.GetRect().SetAnchors({0.5f, 1}, {0.5f, 1});
     Button& button = row.GetEntity().Add<Button>();
     int clicks = 0;
-    button.Clicked.Add([&clicks] { ++clicks; });
+    Subscription counting = button.Clicked.Add([&clicks] { ++clicks; });
     Frames(1);
     Vector2 onRow = CentreOf(row.GetRect());
     Drag(onRow, onRow + Vector2{0, 50}, 5, false);

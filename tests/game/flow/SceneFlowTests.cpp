@@ -31,18 +31,12 @@ class SceneFlowTest : public Tarvolin::Testing::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        loadedListener = Engine::Scenes::Loaded().Add([this](Engine::Scene& scene) {
+        loadedSubscription = Engine::Scenes::Loaded().Add([this](Engine::Scene& scene) {
             loaded.push_back(scene.Path());
             timeScaleWhenLoaded = Engine::Time::TimeScale();
         });
-        unloadingListener =
+        unloadingSubscription =
             Engine::Scenes::Unloading().Add([this](Engine::Scene& scene) { unloaded.push_back(scene.Path()); });
-    }
-    void TearDown() override {
-        // The engine's scene events outlive a test.
-        Engine::Scenes::Loaded().Remove(loadedListener);
-        Engine::Scenes::Unloading().Remove(unloadingListener);
-        UiTest::TearDown();
     }
 
     /// The first scene with its start-up and first load done: the lobby is open.
@@ -60,8 +54,8 @@ protected:
     float timeScaleWhenLoaded = -1;
 
 private:
-    int loadedListener = 0;
-    int unloadingListener = 0;
+    Engine::Subscription loadedSubscription;
+    Engine::Subscription unloadingSubscription;
 };
 
 struct TimeScaleCase {
@@ -87,7 +81,7 @@ TEST_F(SceneFlowTest, TheFirstLoadUnloadsNothingAndTheGameplaySceneBecomesLoadIn
 
 TEST_F(SceneFlowTest, TheLobbyIsShownWhenNoLevelIsInProgressAndNoLoadingWindowIsLeft) {
     int lobbyEntered = 0;
-    Tarvolin::EventBus::OnEnterLobbyScene.Add([&] { ++lobbyEntered; });
+    Engine::Subscription counting = Tarvolin::EventBus::OnEnterLobbyScene.Add([&] { ++lobbyEntered; });
     StartGame();
     EXPECT_NE(Ui().GetScreen<LobbyScreen>(), nullptr);
     EXPECT_EQ(Ui().GetScreen<LoadingScreen>(), nullptr);
@@ -131,10 +125,11 @@ TEST_F(SceneFlowTest, AStartOfLoadRemovesEveryOpenWindowAtOnceWithItsEvents) {
     LobbyScreen* lobby = Ui().GetScreen<LobbyScreen>();
     ASSERT_NE(lobby, nullptr);
     int onHide = 0, hided = 0;
+    std::vector<Engine::Subscription> counting;
     for (Tarvolin::UI::UIScreenBase* window : {static_cast<Tarvolin::UI::UIScreenBase*>(lobby),
                                                static_cast<Tarvolin::UI::UIScreenBase*>(hint)}) {
-        window->OnHide.Add([&] { ++onHide; });
-        window->Hided.Add([&] { ++hided; });
+        counting.push_back(window->OnHide.Add([&] { ++onHide; }));
+        counting.push_back(window->Hided.Add([&] { ++hided; }));
     }
     SceneLoader::LoadScene(Engine::SceneRef("Scenes/Gameplay"), nullptr, nullptr);
     EXPECT_EQ(onHide, 2);
@@ -150,7 +145,7 @@ TEST_F(SceneFlowTest, AStartOfLoadRemovesEveryOpenWindowAtOnceWithItsEvents) {
 TEST_F(SceneFlowTest, ALoadRaisesOnSceneChangeOnceAndCallsBackInOrder) {
     StartGame();
     std::vector<std::string> order;
-    Tarvolin::EventBus::OnSceneChange.Add([&] { order.push_back("scene change"); });
+    Engine::Subscription recording = Tarvolin::EventBus::OnSceneChange.Add([&] { order.push_back("scene change"); });
     SceneLoader::LoadScene(
         Engine::SceneRef("Scenes/Gameplay"),
         [&] {

@@ -29,15 +29,17 @@ protected:
         ui = &CreateUi();
     }
 
-    /// Counts a window's events from now on.
+    /// Counts a window's events from now on, for as long as it is kept.
     struct Events {
         int shown = 0, onHide = 0, hided = 0;
+        std::vector<Engine::Subscription> counting;
     };
     static std::shared_ptr<Events> Watch(UIScreenBase& screen) {
         auto events = std::make_shared<Events>();
-        screen.Shown.Add([events] { ++events->shown; });
-        screen.OnHide.Add([events] { ++events->onHide; });
-        screen.Hided.Add([events] { ++events->hided; });
+        Events* counts = events.get();
+        events->counting.push_back(screen.Shown.Add([counts] { ++counts->shown; }));
+        events->counting.push_back(screen.OnHide.Add([counts] { ++counts->onHide; }));
+        events->counting.push_back(screen.Hided.Add([counts] { ++counts->hided; }));
         return events;
     }
     static bool PointerOn(UIScreenBase& screen) {
