@@ -13,7 +13,7 @@ namespace {
 std::string ManyKeys(int count) {
     std::string text = "{";
     for (int i = 0; i < count; ++i)
-        text += fmt::format(R"({}"key{:07}": "{:06}")", i ? "," : "", i % 10 == 9 ? i - 5 : i, i);
+        text += fmt::format(R"({}"key{:06}":{})", i ? "," : "", i % 10 == 9 ? i - 5 : i, i);
     return text + "}";
 }
 
