@@ -35,7 +35,7 @@ bool LoadsTemplate(const std::string& file, size_t index, const JsonValue& entry
 }  // namespace
 
 bool SceneFile::Read(Scene& scene, const std::string& path) {
-    assert(&Scenes::Active() == &scene && "SceneFile: Scenes makes the scene being read active");
+    assert(&Scenes::Current() == &scene && "SceneFile: Scenes makes the scene being read active");
     (void)scene;
     std::string file = path + ".json";
     std::optional<JsonValue> document = Assets::ReadJson(file);
