@@ -23,8 +23,9 @@ namespace Tarvolin::UI {
 /// class is open at a time; windows of different classes stay open side by side. Which layer draws over which is
 /// the scene's sibling order.
 ///
-/// The back key (Escape; a phone's back button) hides the top popup the way its own close does (see Hide), unless
-/// that popup keeps the back key from closing it; with no popup open it does nothing.
+/// The back key (Escape; a phone's back button) hides the top popup the way HideScreen does (UIScreenBase::Hide:
+/// its fade, OnHide, then Hided), unless that popup keeps the back key from closing it; with no popup open it does
+/// nothing.
 class UIController : public StaticSceneService<UIController> {
 public:
     using Callback = std::function<void()>;
