@@ -59,6 +59,18 @@ int PrintProgress() {
     return 0;
 }
 
+/// Stores the player's progress before the engine goes, so the last changes survive the exit; a run whose
+/// progress could not be written ends with 1 (the store has logged why, and what was lost).
+int ShutDown(int result) {
+    using Tarvolin::Progress::PlayerProgress;
+    if (PlayerProgress::HasInstance()) {
+        if (!PlayerProgress::Instance().Flush() && result == 0) result = 1;
+        PlayerProgress::ClearInstance();
+    }
+    Engine::Shutdown();
+    return result;
+}
+
 bool ShouldStop(const CommandLine& cl) {
     if (Engine::Input::QuitRequested()) return true;
     if (cl.frames && Engine::Time::FrameCount() >= uint64_t(*cl.frames)) return true;
@@ -113,24 +125,18 @@ int Run(const CommandLine& cl) {
     Tarvolin::UI::UiComponentTypes::Register();
     Tarvolin::Debug::SandboxTypes::Register();
     bool started = cl.scene.empty() ? Engine::Scenes::LoadFirst("Scenes/First") : LoadDeveloperScene(cl.scene);
-    if (!started) {
-        Engine::Shutdown();
-        return 1;
-    }
+    if (!started) return ShutDown(1);
     if (cl.printProgress) {
         // One frame runs the start-up that brings the document up to date; then it is shown as it would be saved.
         Engine::Tick(FixedFrameTime);
-        int result = PrintProgress();
-        Engine::Shutdown();
-        return result;
+        return ShutDown(PrintProgress());
     }
     RunFrames(cl, cl.headless || cl.screenshot);
     // A picture of a run stopped before its first frame (--seconds 0) would be blank: draw that first frame.
     if (cl.screenshot && Engine::Time::FrameCount() == 0) Engine::Tick(FixedFrameTime);
     int result = 0;
     if (cl.screenshot && !Engine::Renderer::SaveScreenshotPng(*cl.screenshot)) result = 1;
-    Engine::Shutdown();
-    return result;
+    return ShutDown(result);
 }
 }  // namespace
 

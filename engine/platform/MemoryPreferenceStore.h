@@ -1,6 +1,8 @@
 #pragma once
 // A preference store that keeps values in memory only: tests install it so they never touch the data folder.
+// Safe to use from several threads at once, as the file store is (a background writer writes while tests read).
 #include <map>
+#include <mutex>
 
 #include "engine/platform/PreferenceStore.h"
 
@@ -15,6 +17,7 @@ protected:
     [[nodiscard]] std::vector<std::string> ListKeys() override;
 
 private:
+    std::mutex mutex;
     std::map<std::string, std::string> values;
 };
 

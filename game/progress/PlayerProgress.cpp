@@ -10,6 +10,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/time/FrameLoop.h"
 #include "game/core/StaticRegistries.h"
 #include "game/progress/SavedDocument.h"
 
@@ -22,9 +23,17 @@ std::unique_ptr<PlayerProgress>& Loaded() {
     return instance;
 }
 
+int& EndOfFrameHook() {
+    static int id = 0;
+    return id;
+}
+
 void MakeInstance(std::unique_ptr<PlayerProgress> progress) {
+    PlayerProgress::ClearInstance();
     StaticRegistries::Add(&PlayerProgress::ClearInstance);
     Loaded() = std::move(progress);
+    EndOfFrameHook() =
+        Engine::FrameLoop::AddHook(Engine::EFrameStage::EndOfFrame, [] { PlayerProgress::Instance().SaveChanges(); });
 }
 
 // A key no kept text holds yet: two unreadable texts within one second must not share one.
@@ -74,9 +83,14 @@ PlayerProgress& PlayerProgress::Instance() {
 
 bool PlayerProgress::HasInstance() { return Loaded() != nullptr; }
 
-void PlayerProgress::ClearInstance() { Loaded().reset(); }
+void PlayerProgress::ClearInstance() {
+    Engine::FrameLoop::RemoveHook(EndOfFrameHook());
+    EndOfFrameHook() = 0;
+    Loaded().reset();
+}
 
 void PlayerProgress::Load() {
+    ClearInstance();
     auto text = Engine::PreferenceStore::Current().GetString(PrefsKey);
     if (!text || text->empty()) {
         CreatePlayerProgress();
@@ -99,6 +113,11 @@ void PlayerProgress::CreatePlayerProgress() {
     Instance().Save();
 }
 
+PlayerProgress::PlayerProgress()
+    : writer(std::make_unique<Engine::BackgroundPreferenceWriter>(Engine::PreferenceStore::Current())) {}
+
+PlayerProgress::~PlayerProgress() { SaveChanges(); }
+
 void PlayerProgress::Initialize() {
     Engine::Haptics::SetEnabled(isVibrationEnabled);
     arenasManager.Initialize();
@@ -110,114 +129,126 @@ std::string PlayerProgress::ToDocumentText() const {
     return SavedDocument::Print(document);
 }
 
-void PlayerProgress::Save() const { (void)Engine::PreferenceStore::Current().SetString(PrefsKey, ToDocumentText()); }
+void PlayerProgress::SaveChanges() {
+    if (changed) Save();
+}
+
+void PlayerProgress::Save() {
+    changed = false;
+    writer->Write(std::string(PrefsKey), ToDocumentText());
+}
+
+bool PlayerProgress::Flush() {
+    SaveChanges();
+    return writer->Flush();
+}
 
 void PlayerProgress::SetDefaultValues() {
     isSoundsEnabled = true;
     isVibrationEnabled = false;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::SetSoundEnabled(bool value) {
     isSoundsEnabled = value;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::SetVibrationEnabled(bool value) {
     isVibrationEnabled = value;
     Engine::Haptics::SetEnabled(value);
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::SetLevelNumber(int value) {
     levelNumber = value;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::CompleteLevel() {
     ++completedLevelsCount;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::SetCompletedLevelsCount(int value) {
     completedLevelsCount = value;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::CompleteTutorialStep() {
     ++tutorialStep;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::ToggleWeaponsSelected(bool selected) {
     weaponsSelected = selected;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::SellWeapon() {
     weaponSold = true;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::PurchaseNewSecondaryTalent() {
     ++purchasedSecondaryTalentsCount;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::AddPurchasedTalent(Talents::PurchasedNodeData nodeData) {
     purchasedTalents.push_back(std::move(nodeData));
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::IncrementsDestroyedMilestonesCount() {
     ++destroyedMilestonesCount;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::DecrementChestsCount() {
     if (rewardsData.RewardsToReceiveCount() == 0) return;
     rewardsData.RemoveRewardAtIndex(0);
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::CompleteMatchTutorial() {
     isMatchTutorialComplete = true;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::CompleteEnergyTutorial() {
     isEnergyTutorialComplete = true;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::CompleteCardsTutorial() {
     isCardsTutorialComplete = true;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::IncrementCollectedCardsCount(int amount) {
     collectedCardsCount += amount;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::IncrementWinsCount() {
     ++winsCount;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::IncrementDefeatsCount() {
     ++defeatsCount;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::SetLastSpinTimeString(std::string value) {
     lastSpinTime = std::move(value);
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::SetMaxCurrencyPerRound(int value) {
     maxCurrencyPerRound = value;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::ClearLevelProgress() { Engine::Log::Info(logSource, "Clear progress?"); }
