@@ -98,10 +98,11 @@ BENCHMARK(DurableWrite)
     ->Repetitions(singleSaves)
     ->ReportAggregatesOnly();
 
-// A mutator on the frame thread: it only marks the document changed.
+// A mutator on the frame thread: it only marks the document changed. The change flips a flag, since billions of
+// increments would overflow a count.
 void Change(benchmark::State& state) {
     PlayerProgress& progress = SavedProgress::Progress();
-    for (auto _ : state) progress.IncrementWinsCount();
+    for (auto _ : state) progress.ToggleWeaponsSelected(!progress.WeaponsSelected());
     (void)progress.Flush();
 }
 BENCHMARK(Change)->Unit(benchmark::kMicrosecond)->Repetitions(20)->ReportAggregatesOnly();
@@ -110,7 +111,7 @@ BENCHMARK(Change)->Unit(benchmark::kMicrosecond)->Repetitions(20)->ReportAggrega
 void FrameEndWithChanges(benchmark::State& state) {
     PlayerProgress& progress = SavedProgress::Progress();
     for (auto _ : state) {
-        progress.IncrementWinsCount();
+        progress.ToggleWeaponsSelected(!progress.WeaponsSelected());
         progress.SaveChanges();
     }
     (void)progress.Flush();
@@ -121,7 +122,7 @@ BENCHMARK(FrameEndWithChanges)->Unit(benchmark::kMicrosecond)->Repetitions(20)->
 void ChangeFlushedDurably(benchmark::State& state) {
     PlayerProgress& progress = SavedProgress::Progress();
     for (auto _ : state) {
-        progress.IncrementWinsCount();
+        progress.ToggleWeaponsSelected(!progress.WeaponsSelected());
         benchmark::DoNotOptimize(progress.Flush());
     }
 }

@@ -57,7 +57,8 @@ public:
     /// Marks the document changed, to be saved at the end of the frame; costs no serialisation. Records call it.
     void MarkChanged() { changed = true; }
     [[nodiscard]] bool HasUnsavedChanges() const { return changed; }
-    /// Saves when the document changed since its last save. The frame loop calls it at the end of every frame.
+    /// Saves when the document changed since its last save. The frame loop calls it for the loaded document at the
+    /// end of every frame; any other document saves its changes at Flush or when destroyed.
     void SaveChanges();
     /// Hands the whole document to the background writer under PrefsKey now, changed or not; it replaces the
     /// previous text shortly after (or at Flush). This is the one place a save is issued.
@@ -67,7 +68,7 @@ public:
     [[nodiscard]] bool Flush();
     /// The document's text as Save writes it.
     [[nodiscard]] std::string ToDocumentText() const;
-    /// Sound on, vibration off, then save.
+    /// Sound on, vibration off; marks the document changed.
     void SetDefaultValues();
 
     [[nodiscard]] bool IsSoundsEnabled() const { return isSoundsEnabled; }
