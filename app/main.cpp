@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/time/FramePacer.h"
 #include "engine/time/Time.h"
 #include "game/core/CoreComponentTypes.h"
 #include "game/ui/UiComponentTypes.h"
@@ -67,17 +68,16 @@ bool ShouldStop(const CommandLine& cl) {
 }
 
 /// Runs frames until a stop condition holds. Headless and screenshot runs use the fixed frame time, so a seed
-/// reproduces them exactly; a window runs on the real clock, paced to the target frame rate.
+/// reproduces them exactly; a window runs on the real clock, each frame starting at the pacer's next deadline.
 void RunFrames(const CommandLine& cl, bool fixedFrameTime) {
-    using Clock = std::chrono::steady_clock;
+    using Clock = Engine::FramePacer::Clock;
     auto last = Clock::now();
+    Engine::FramePacer pacer(last, Engine::Time::TargetFrameRate());
     double reported = 0;
     while (!ShouldStop(cl)) {
         float frameTime = FixedFrameTime;
         if (!fixedFrameTime) {
-            auto target = std::chrono::duration<double>(1.0 / Engine::Time::TargetFrameRate());
-            auto elapsed = Clock::now() - last;
-            if (elapsed < target) std::this_thread::sleep_for(target - elapsed);
+            std::this_thread::sleep_until(pacer.Next(Clock::now(), Engine::Time::TargetFrameRate()));
             auto now = Clock::now();
             // A stall (a dragged window, a debugger) must not become one enormous game step.
             frameTime = std::min(0.25f, std::chrono::duration<float>(now - last).count());
