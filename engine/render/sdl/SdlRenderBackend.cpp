@@ -58,10 +58,11 @@ SDL_BlendMode ToSdl(EBlendMode blend) {
 
 constexpr double FrameReportSeconds = 1.0;
 
-/// SDL's software renderer redraws two triangles that make an exactly axis-aligned rectangle as a plain rectangle
-/// copy, which keeps the texture upright: a quad turned by 90 degrees shows its texture unturned. Moving every odd
-/// vertex by this sub-pixel amount keeps such quads on the triangle path; the rasteriser snaps to whole pixels,
-/// so nothing moves on screen.
+/// SDL's software renderer redraws two triangles that make an exactly axis-aligned rectangle of one colour as a
+/// plain rectangle: copied with its texture kept upright (a quad turned by 90 degrees shows its texture unturned),
+/// or filled with its corners cut to whole pixels (neighbouring rectangles of a band then leave one-pixel seams).
+/// Moving every odd vertex by this sub-pixel amount keeps all quads on the triangle path, whose shared edges leave
+/// no gaps; the rasteriser snaps to whole pixels, so nothing moves on screen.
 constexpr float SoftwareRectangleNudge = 1.f / 1024;
 
 bool VideoDriverRequested() {
@@ -262,7 +263,7 @@ void SdlRenderBackend::Draw(const DrawBatch& batch) {
         r.batchBlend = blend;
     }
     int first = int(r.vertices.size());
-    bool nudge = r.software && texture;
+    bool nudge = r.software;
     for (const RenderVertex& v : batch.vertices) {
         float x = nudge && r.vertices.size() % 2 == 1 ? v.position.x + SoftwareRectangleNudge : v.position.x;
         r.vertices.push_back({{x, v.position.y},
