@@ -53,12 +53,12 @@ void World::Create(Component& c) {
     c.registryIndex = state.running.size();
     state.running.push_back(&c);
     World::Guard(c, "OnCreated", [&] { c.OnCreated(); });
-    if (!c.IsDestroying()) UpdateActiveAndEnabled(c);
+    if (!c.IsDestroying()) UpdateRunning(c);
 }
 
-void World::UpdateActiveAndEnabled(Component& c) {
+void World::UpdateRunning(Component& c) {
     if (!c.created) return;
-    bool now = c.enabled && c.entity->ActiveInHierarchy() && !c.IsDestroying();
+    bool now = c.enabled && c.entity->IsActiveInTree() && !c.IsDestroying();
     if (now == c.activeAndEnabled) return;
     c.activeAndEnabled = now;
     if (now) {
@@ -75,15 +75,15 @@ void World::UpdateActiveAndEnabled(Component& c) {
 
 /// Recomputes active-in-hierarchy down the subtree and runs the hooks that follow from it.
 void World::Propagate(Entity& e, bool parentActive) {
-    bool now = parentActive && e.ActiveSelf();
-    e.activeInHierarchy = now;
+    bool now = parentActive && e.IsActive();
+    e.activeInTree = now;
     // Creation only happens outside a batch; inside one, EndBatch creates what is active by then.
     for (size_t i = 0; i < e.components.size(); ++i) {
         Component& c = *e.components[i];
         if (now && !c.created) {
             if (state.batchDepth == 0) Create(c);
         } else {
-            UpdateActiveAndEnabled(c);
+            UpdateRunning(c);
         }
     }
     for (size_t i = 0; i < e.GetTransform().children.size(); ++i)
@@ -112,7 +112,7 @@ void World::EndBatch() {
     auto batched = std::move(state.batched);
     state.batched.clear();
     for (auto& ref : batched)
-        if (Component* c = ref.Get(); c && c->entity->ActiveInHierarchy()) Create(*c);
+        if (Component* c = ref.Get(); c && c->entity->IsActiveInTree()) Create(*c);
 }
 
 void World::OnComponentAdded(Component& component) {
@@ -120,15 +120,15 @@ void World::OnComponentAdded(Component& component) {
         state.batched.emplace_back(&component);
         return;
     }
-    if (component.entity->ActiveInHierarchy()) Create(component);
+    if (component.entity->IsActiveInTree()) Create(component);
 }
 
 void World::OnActiveChanged(Entity& entity) {
     Transform* parent = entity.GetTransform().Parent();
-    Propagate(entity, !parent || parent->GetEntity().ActiveInHierarchy());
+    Propagate(entity, !parent || parent->GetEntity().IsActiveInTree());
 }
 
-void World::OnEnabledChanged(Component& component) { UpdateActiveAndEnabled(component); }
+void World::OnEnabledChanged(Component& component) { UpdateRunning(component); }
 
 void World::ForEachRunning(void (Component::*hook)(), const char* hookName) {
     ++state.walking;
@@ -199,7 +199,7 @@ void World::TearDown(Entity& entity) {
     for (Entity* e : subtree)
         for (auto& c : e->components) {
             c->destroying = true;
-            UpdateActiveAndEnabled(*c);
+            UpdateRunning(*c);
         }
     for (Entity* e : subtree)
         for (size_t i = 0; i < e->components.size(); ++i) {
@@ -239,7 +239,7 @@ void World::DestroyNow(Object& object) {
         }
         if (component->destroying) return;
         component->destroying = true;
-        UpdateActiveAndEnabled(*component);
+        UpdateRunning(*component);
         if (component->created) Guard(*component, "OnDestroyed", [&] { component->OnDestroyed(); });
         auto& list = component->entity->components;
         auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == component; });

@@ -18,13 +18,13 @@ class UiRect;
 
 namespace Tarvolin::UI {
 
-class UiTrail;
+class UITrail;
 
 /// The tutorial's hint popup: an arrow that follows a target, a text, a dimming shadow, and a hand that demonstrates
 /// a drag in a loop, with a ring at its start and a trail behind it. Offsets and positions are canvas units.
 ///
 /// Expected layout: the window stretched over the canvas; the ring (`circle`) and the hand's parent stretched over
-/// the window, so an anchored position at their centre is a position from the canvas's centre; the hand
+/// the window, so an offset at their centre is a position from the canvas's centre; the hand
 /// (`handPointer`) and the `trail` children of that parent, the trail first (under the hand).
 class HintScreen final : public UIScreenBase {
 public:
@@ -78,7 +78,7 @@ private:
     Engine::Ref<Engine::UiRect> circle;
     Engine::Ref<Engine::Animator> pointerAnimator;
     Engine::Ref<Engine::UiRect> handPointer;
-    Engine::Ref<UiTrail> trail;
+    Engine::Ref<UITrail> trail;
 
     Engine::Vector2 defaultTextPosition;
     Engine::Ref<Engine::Entity> target;

@@ -1,4 +1,4 @@
-#include "game/ui/LobbyScreen.h"
+#include "game/ui/lobby/LobbyScreen.h"
 
 #include "game/core/EventBus.h"
 

@@ -163,7 +163,7 @@ class FeatheredShapesDrawn : public RenderTest {};
 TEST_F(FeatheredShapesDrawn, AFlatGroundEdgeHasNoSeamsInOffscreenPictures) {
     SdlRenderBackend& backend = UseOffscreen();
     MakeCamera();
-    auto& ground = Entity::Create("Ground").AddComponent<SplineShape>();
+    auto& ground = Entity::Create("Ground").Add<SplineShape>();
     ground.SetPoints({{{-7, 0}, {}, {}}, {{7, 0}, {}, {}}});
     ground.SetSamplesPerSegment(23);  // pieces that do not end on whole pixels
     ground.SetEdgeWidth(1);

@@ -9,11 +9,11 @@
 #include "engine/core/Scenes.h"
 #include "engine/time/Time.h"
 #include "game/core/EventBus.h"
-#include "game/ui/Flow/GameController.h"
+#include "game/flow/GameController.h"
 #include "game/ui/HintScreen.h"
 #include "game/ui/LoadingScreen.h"
-#include "game/ui/LobbyScreen.h"
-#include "game/ui/Scenes/SceneLoader.h"
+#include "game/ui/lobby/LobbyScreen.h"
+#include "game/flow/SceneLoader.h"
 #include "tests/game/ui/UiTest.h"
 
 using Tarvolin::Flow::GameController;
@@ -80,7 +80,7 @@ TEST_F(SceneFlowTest, TheFirstLoadUnloadsNothingAndTheGameplaySceneBecomesLoadIn
     EXPECT_TRUE(unloaded.empty());
     ASSERT_EQ(Engine::Scenes::Count(), 2u);
     EXPECT_EQ(Engine::Scenes::At(1)->Path(), "Scenes/Gameplay");
-    EXPECT_EQ(&Engine::Scenes::Active(), Engine::Scenes::At(1));
+    EXPECT_EQ(&Engine::Scenes::Current(), Engine::Scenes::At(1));
     EXPECT_EQ(loaded, std::vector<std::string>{"Scenes/Gameplay"});
     EXPECT_FALSE(LoggedProblems());
 }
@@ -91,7 +91,7 @@ TEST_F(SceneFlowTest, TheLobbyIsShownWhenNoLevelIsInProgressAndNoLoadingWindowIs
     StartGame();
     EXPECT_NE(Ui().GetScreen<LobbyScreen>(), nullptr);
     EXPECT_EQ(Ui().GetScreen<LoadingScreen>(), nullptr);
-    EXPECT_EQ(Ui().GetEntity().GetComponentsInChildren<LoadingScreen>(true).size(), 0u) << "destroyed, not hidden";
+    EXPECT_EQ(Ui().GetEntity().FindAllBelow<LoadingScreen>(true).size(), 0u) << "destroyed, not hidden";
     EXPECT_EQ(lobbyEntered, 1);
     EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1);
     EXPECT_TRUE(HasLog(Engine::ELogLevel::Info, {"Loading gameplay scene..."}));
@@ -107,7 +107,7 @@ TEST_F(SceneFlowTest, ALaterLoadUnloadsTheGameplaySceneFirstAndShowsTheLobbyAgai
     ASSERT_EQ(Engine::Scenes::Count(), 2u);
     EXPECT_NE(Engine::Scenes::At(1), before);
     EXPECT_NE(Ui().GetScreen<LobbyScreen>(), nullptr);
-    EXPECT_EQ(Ui().GetEntity().GetComponentsInChildren<LobbyScreen>(true).size(), 1u);
+    EXPECT_EQ(Ui().GetEntity().FindAllBelow<LobbyScreen>(true).size(), 1u);
 }
 
 TEST_P(LoadingAtTimeScale, TheGameIsPausedDuringTheLoadAndResumesAtTheLargerOfTheOldScaleAndOne) {
@@ -143,7 +143,7 @@ TEST_F(SceneFlowTest, AStartOfLoadRemovesEveryOpenWindowAtOnceWithItsEvents) {
     EXPECT_EQ(Ui().GetScreen<HintScreen>(), nullptr);
     EXPECT_NE(Ui().GetScreen<LoadingScreen>(), nullptr) << "only the loading window is up";
     RealSeconds(LoadSeconds);
-    EXPECT_EQ(Ui().GetEntity().GetComponentsInChildren<Tarvolin::UI::UIScreenBase>(true).size(), 0u)
+    EXPECT_EQ(Ui().GetEntity().FindAllBelow<Tarvolin::UI::UIScreenBase>(true).size(), 0u)
         << "a bare load shows nothing afterwards";
 }
 
