@@ -17,7 +17,7 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 #include "game/core/CoreComponentTypes.h"
-#include "game/ui/UiComponentTypes.h"
+#include "game/ui/UIComponentTypes.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/debug/SandboxTypes.h"
 
@@ -44,7 +44,7 @@ bool LoadDeveloperScene(const std::string& name) {
         Engine::Log::Error("App", fmt::format("cannot start the scene '{}' (is there an assets/Scenes/{}.json?)", name, name));
         return false;
     }
-    Engine::Scenes::SetActive(*scene);
+    Engine::Scenes::SetCurrent(*scene);
     return true;
 }
 
@@ -116,7 +116,7 @@ int Run(const CommandLine& cl) {
         return 1;
     }
     Tarvolin::CoreComponentTypes::Register();
-    Tarvolin::UI::UiComponentTypes::Register();
+    Tarvolin::UI::UIComponentTypes::Register();
     Tarvolin::Debug::SandboxTypes::Register();
     bool started = cl.scene.empty() ? Engine::Scenes::LoadFirst("Scenes/First") : LoadDeveloperScene(cl.scene);
     if (!started) {

@@ -31,9 +31,9 @@ std::vector<Entity*> Spawn(int count) {
     entities.reserve(size_t(count));
     for (int i = 0; i < count; ++i) {
         Entity& e = Entity::Create("Bench");
-        e.AddComponent<Mover>();
-        e.AddComponent<Counter>();
-        e.AddComponent<Idle>();
+        e.Add<Mover>();
+        e.Add<Counter>();
+        e.Add<Idle>();
         entities.push_back(&e);
     }
     return entities;
@@ -45,7 +45,7 @@ void BM_EntityCreate(benchmark::State& state) {
     for (auto _ : state) {
         auto entities = Spawn(n);
         state.PauseTiming();
-        for (Entity* e : entities) DestroyImmediate(e);
+        for (Entity* e : entities) DestroyNow(e);
         Tick(1.f / 60);
         state.ResumeTiming();
     }

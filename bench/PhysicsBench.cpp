@@ -87,14 +87,14 @@ public:
         Scenes::Reset();
         Entity& ground = Entity::Create("Ground");
         ground.GetTransform().SetPosition({0, -4.5f});
-        ground.AddComponent<BoxCollider>().SetSize({80, 1});
+        ground.Add<BoxCollider>().SetSize({80, 1});
         for (int i = 0; i < count; ++i) {
             Entity& e = Entity::Create(IsCapsule(i) ? "Unit" : "Crate");
             e.GetTransform().SetPosition(Cell(i));
-            e.AddComponent<PhysicsBody>();
-            if (IsCapsule(i)) e.AddComponent<CapsuleCollider>().SetSize(CapsuleSize);
-            else e.AddComponent<BoxCollider>().SetSize(BoxSize);
-            e.AddComponent<ContactCounter>();
+            e.Add<PhysicsBody>();
+            if (IsCapsule(i)) e.Add<CapsuleCollider>().SetSize(CapsuleSize);
+            else e.Add<BoxCollider>().SetSize(BoxSize);
+            e.Add<ContactCounter>();
         }
     }
     void Step() { Physics::Step(); }

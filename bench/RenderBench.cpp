@@ -16,7 +16,7 @@ void RenderSubmissionOf1000Sprites(benchmark::State& state) {
     if (!Tarvolin::Bench::BootForBench(state)) return;
     Engine::Entity& camera = Engine::Entity::Create("Camera");
     camera.GetTransform().SetPosition({0, 0, -10});
-    camera.AddComponent<Engine::Camera>();
+    camera.Add<Engine::Camera>();
     auto sprite = Engine::Assets::Load<Engine::Sprite>("Sprites/Test/Square.svg");
     const char* layers[] = {"Default", "Foreground", "New Layer 2"};
     // Units stand in rows under parents, as a battle's do; orders and depths vary so the sort has work to do.
@@ -28,7 +28,7 @@ void RenderSubmissionOf1000Sprites(benchmark::State& state) {
             unit.GetTransform().SetLocalPosition({0.5f * float(i % 5), 0.3f * float(i / 5), 0.01f * float(i)});
             unit.GetTransform().SetLocalRotation(float(i * 7));
             if (i % 2) unit.GetTransform().SetLocalScale({-1, 1, 1});
-            auto& visual = unit.AddComponent<Engine::SpriteVisual>();
+            auto& visual = unit.Add<Engine::SpriteVisual>();
             visual.SetSprite(sprite);
             visual.SetSortingLayerName(layers[(group + i) % 3]);
             visual.SetSortingOrder((i * 37) % 11);

@@ -27,35 +27,35 @@ namespace {
 /// A full-screen list of 200 rows, scrolled a third of the way down.
 Engine::ScrollView& BuildList() {
     using namespace Engine;
-    Canvas& canvas = Entity::Create("Canvas").AddComponent<Canvas>();
+    Canvas& canvas = Entity::Create("Canvas").Add<Canvas>();
     auto panel = Assets::Load<Sprite>("Sprites/UI/Panel.svg");
     auto button = Assets::Load<Sprite>("Sprites/UI/Button.svg");
     Image& viewport = Image::Create(canvas.GetTransform(), {1000, 1600}, panel);
     viewport.SetType(EImageType::Sliced);
-    ScrollView& scroll = viewport.GetEntity().AddComponent<ScrollView>();
+    ScrollView& scroll = viewport.GetEntity().Add<ScrollView>();
     Entity& content = Entity::Create("Content", &viewport.GetTransform());
-    UiRect& contentRect = content.AddComponent<UiRect>();
+    UiRect& contentRect = content.Add<UiRect>();
     contentRect.SetAnchors({0, 1}, {1, 1});
     contentRect.SetPivot({0.5f, 1});
-    contentRect.SetSizeDelta({0, 0});
-    auto& column = content.AddComponent<ColumnLayout>();
+    contentRect.SetExtraSize({0, 0});
+    auto& column = content.Add<ColumnLayout>();
     column.SetSpacing(12);
     column.SetControlChildWidth(true);
     column.SetControlChildHeight(true);
     column.SetExpandWidth(true);
-    content.AddComponent<FitToContent>();
+    content.Add<FitToContent>();
     scroll.SetContent(&contentRect);
     for (int i = 0; i < 200; ++i) {
         Image& row = Image::Create(content.GetTransform(), {100, 100}, button, Color::White(), "Row");
         row.SetType(EImageType::Sliced);
-        row.GetEntity().AddComponent<LayoutElement>().SetPreferredHeight(120);
-        row.GetEntity().AddComponent<Button>();
+        row.GetEntity().Add<LayoutElement>().SetPreferredHeight(120);
+        row.GetEntity().Add<Button>();
         Image& icon = Image::Create(row.GetTransform(), {88, 88}, panel, Color::FromHex(0x2F8BDB), "Icon");
         icon.GetRect().SetAnchors({0, 0.5f}, {0, 0.5f});
-        icon.GetRect().SetAnchoredPosition({70, 0});
+        icon.GetRect().SetOffset({70, 0});
         Text& label = Text::Create(row.GetTransform(), {700, 90}, "Row " + std::to_string(i), 44, "Label");
         label.SetAlignment(EAlignment::MiddleLeft);
-        label.GetRect().SetAnchoredPosition({80, 0});
+        label.GetRect().SetOffset({80, 0});
     }
     Engine::Tick(1.f / 60);  // lays the list out once, so its height is known
     scroll.SetNormalizedPosition({0, 0.66f});

@@ -23,7 +23,7 @@ void AnimationPlayback::Start(std::shared_ptr<const AnimationClip> value, const 
                                                  track.path, root.GetEntity().Name()));
             continue;
         }
-        SpriteVisual* visual = track.KeysVisual() ? transform->GetComponent<SpriteVisual>() : nullptr;
+        SpriteVisual* visual = track.KeysVisual() ? transform->Find<SpriteVisual>() : nullptr;
         if (track.KeysVisual() && !visual)
             Log::Warning("Animator", fmt::format("{}: '{}' has no SpriteVisual for its sprite and colour keys", owner,
                                                  transform->GetEntity().Name()));

@@ -162,8 +162,8 @@ float Animator::PlayingSpeed() const {
 
 void Animator::Raise(const std::string& event) {
     EventFired.Raise(event);
-    for (IAnimationEventReceiver* receiver : GetEntity().GetComponents<IAnimationEventReceiver>())
-        if (auto* component = dynamic_cast<Component*>(receiver); component && component->IsActiveAndEnabled())
+    for (IAnimationEventReceiver* receiver : GetEntity().FindAll<IAnimationEventReceiver>())
+        if (auto* component = dynamic_cast<Component*>(receiver); component && component->IsRunning())
             receiver->OnAnimationEvent(event);
 }
 

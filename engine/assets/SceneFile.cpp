@@ -12,7 +12,7 @@
 namespace Engine {
 
 bool SceneFile::Read(Scene& scene, const std::string& path) {
-    assert(&Scenes::Active() == &scene && "SceneFile: Scenes makes the scene being read active");
+    assert(&Scenes::Current() == &scene && "SceneFile: Scenes makes the scene being read active");
     (void)scene;
     std::string file = path + ".json";
     std::optional<JsonValue> document = Assets::ReadJson(file);

@@ -28,7 +28,7 @@ Component& AddOrClaim(Entity& entity, std::string_view type, std::vector<const C
         }
     std::unique_ptr<Component> created = ComponentTypes::Create(type);
     assert(created && "Templates: component types are checked before a copy is built");
-    Component& added = entity.AddComponent(std::move(created));
+    Component& added = entity.Add(std::move(created));
     claimed.push_back(&added);
     return added;
 }
@@ -52,7 +52,7 @@ public:
     Entity& Run(const Template::Node& root, Transform* parent) {
         Entity& copy = Build(root, parent);
         for (auto& item : pending) {
-            Transform* found = item.path == "." ? &copy.GetTransform() : copy.GetTransform().Find(item.path);
+            Transform* found = item.path == "." ? &copy.GetTransform() : copy.GetTransform().FindChild(item.path);
             Object* target = found ? Target(found->GetEntity(), item.request) : nullptr;
             // A path that names no entity was reported when the template was read.
             if (found && !target)
@@ -72,7 +72,7 @@ private:
 
     Entity& Build(const Template::Node& node, Transform* parent) {
         Entity& entity = Entity::Create(node.name, parent);
-        if (!node.active) entity.SetActive(false);
+        if (!node.active) entity.Activate(false);
         entity.SetLayer(node.layer);
         Transform& transform = entity.GetTransform();
         transform.SetLocalPosition(node.position);
@@ -138,7 +138,7 @@ private:
         Entity& entity = Entity::Create(live.Name(), parent);
         copies[&live] = &entity;
         copies[&live.GetTransform()] = &entity.GetTransform();
-        if (!live.ActiveSelf()) entity.SetActive(false);
+        if (!live.IsActive()) entity.Activate(false);
         entity.SetLayer(live.Layer());
         Transform& transform = entity.GetTransform();
         transform.SetLocalPosition(live.GetTransform().LocalPosition());

@@ -17,6 +17,6 @@ void Component::SetEnabled(bool value) {
     if (entity) World::OnEnabledChanged(*this);
 }
 
-bool Component::IsActiveAndEnabled() const { return activeAndEnabled; }
+bool Component::IsRunning() const { return activeAndEnabled; }
 
 }  // namespace Engine

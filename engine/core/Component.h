@@ -28,11 +28,11 @@ public:
     /// Enabling or disabling calls OnActivated / OnDeactivated when the entity is active in the hierarchy.
     void SetEnabled(bool value);
     /// Enabled, created and on an entity that is active in the hierarchy: the state in which hooks run.
-    [[nodiscard]] bool IsActiveAndEnabled() const;
+    [[nodiscard]] bool IsRunning() const;
     [[nodiscard]] bool IsCreated() const { return created; }
 
     template <typename T>
-    [[nodiscard]] T* GetComponent() const;
+    [[nodiscard]] T* Find() const;
 
     /// The authored fields of this type, in declaration order (templates, copies and saved records use it).
     virtual void Reflect(Fields&) {}

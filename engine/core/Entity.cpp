@@ -37,24 +37,24 @@ Entity& Entity::Create(std::string name, Transform* parent) {
         entity->transform->parent = parent;
         parent->children.push_back(entity->transform);
     } else {
-        entity->scene = &Scenes::Active();
+        entity->scene = &Scenes::Current();
         entity->scene->roots.push_back(entity);
     }
-    entity->activeInHierarchy = !parent || parent->GetEntity().ActiveInHierarchy();
+    entity->activeInTree = !parent || parent->GetEntity().IsActiveInTree();
     World::OnComponentAdded(*entity->transform);
     return *entity;
 }
 
-void Entity::SetActive(bool value) {
-    if (activeSelf == value) return;
-    activeSelf = value;
+void Entity::Activate(bool value) {
+    if (active == value) return;
+    active = value;
     World::OnActiveChanged(*this);
 }
 
 void Entity::SetLayer(int value) { layer = value; }
 
-Component& Entity::AddComponent(std::unique_ptr<Component> component) {
-    assert(component && "AddComponent: null component");
+Component& Entity::Add(std::unique_ptr<Component> component) {
+    assert(component && "Add: null component");
     Component& added = *component;
     added.entity = this;
     if (added.Name().empty()) added.SetName(Name());
@@ -69,7 +69,7 @@ void Entity::WalkComponents(bool includeInactive, const std::function<bool(Compo
 }
 
 bool Entity::WalkComponentsImpl(bool includeInactive, const std::function<bool(Component&)>& visit) const {
-    if (!includeInactive && !activeInHierarchy) return true;
+    if (!includeInactive && !activeInTree) return true;
     for (auto& c : components)
         if (!c->IsDestroying() && !visit(*c)) return false;
     for (Transform* child : transform->children)
@@ -86,7 +86,7 @@ void Destroy(Object* object, float delaySeconds) {
     World::DestroyLater(*object, Time::TimeSinceStart() + std::max(0.f, delaySeconds));
 }
 
-void DestroyImmediate(Object* object) {
+void DestroyNow(Object* object) {
     if (object) World::DestroyNow(*object);
 }
 

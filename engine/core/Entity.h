@@ -23,10 +23,10 @@ public:
     [[nodiscard]] Transform& GetTransform() const { return *transform; }
     [[nodiscard]] Scene* GetScene() const { return scene; }
 
-    [[nodiscard]] bool ActiveSelf() const { return activeSelf; }
-    [[nodiscard]] bool ActiveInHierarchy() const { return activeInHierarchy; }
+    [[nodiscard]] bool IsActive() const { return active; }
+    [[nodiscard]] bool IsActiveInTree() const { return activeInTree; }
     /// Activating runs creation steps of components never created, then OnActivated, down the subtree.
-    void SetActive(bool value);
+    void Activate(bool value);
 
     /// Index of a named physics layer (see Layers); 0 is "Default".
     [[nodiscard]] int Layer() const { return layer; }
@@ -34,25 +34,25 @@ public:
 
     /// Adds a component of type T, after the components T requires; returns it (owned by the entity).
     template <typename T>
-    T& AddComponent() {
-        return static_cast<T&>(AddComponent(std::make_unique<T>()));
+    T& Add() {
+        return static_cast<T&>(Add(std::make_unique<T>()));
     }
     /// Takes ownership; runs its creation step now when the entity is active (and no batch is open).
-    Component& AddComponent(std::unique_ptr<Component> component);
+    Component& Add(std::unique_ptr<Component> component);
 
     template <typename T>
-    [[nodiscard]] T* GetComponent() const {
+    [[nodiscard]] T* Find() const {
         for (auto& c : components)
             if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroying()) return typed;
         return nullptr;
     }
     template <typename T>
-    T& GetOrAddComponent() {
-        if (T* found = GetComponent<T>()) return *found;
-        return AddComponent<T>();
+    T& FindOrAdd() {
+        if (T* found = Find<T>()) return *found;
+        return Add<T>();
     }
     template <typename T>
-    [[nodiscard]] std::vector<T*> GetComponents() const {
+    [[nodiscard]] std::vector<T*> FindAll() const {
         std::vector<T*> found;
         for (auto& c : components)
             if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroying()) found.push_back(typed);
@@ -60,7 +60,7 @@ public:
     }
     /// First T on this entity or a descendant, in hierarchy order (self first); inactive ones skipped unless asked.
     template <typename T>
-    [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const {
+    [[nodiscard]] T* FindBelow(bool includeInactive = false) const {
         T* found = nullptr;
         WalkComponents(includeInactive, [&](Component& c) {
             found = dynamic_cast<T*>(&c);
@@ -69,7 +69,7 @@ public:
         return found;
     }
     template <typename T>
-    [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    [[nodiscard]] std::vector<T*> FindAllBelow(bool includeInactive = false) const {
         std::vector<T*> found;
         WalkComponents(includeInactive, [&](Component& c) {
             if (auto* typed = dynamic_cast<T*>(&c)) found.push_back(typed);
@@ -79,9 +79,9 @@ public:
     }
     /// First T on this entity or an ancestor, nearest first.
     template <typename T>
-    [[nodiscard]] T* GetComponentInParent() const {
+    [[nodiscard]] T* FindAbove() const {
         for (const Transform* t = transform; t; t = t->Parent())
-            if (T* found = t->GetEntity().GetComponent<T>()) return found;
+            if (T* found = t->GetEntity().Find<T>()) return found;
         return nullptr;
     }
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
@@ -100,21 +100,21 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     Transform* transform = nullptr;
     Scene* scene = nullptr;
-    bool activeSelf = true;
-    bool activeInHierarchy = true;
+    bool active = true;
+    bool activeInTree = true;
     bool doomed = false;  // due for destruction in this frame's batch
     int layer = 0;
 };
 
 template <typename T>
-T* Component::GetComponent() const {
-    return entity->GetComponent<T>();
+T* Component::Find() const {
+    return entity->Find<T>();
 }
 
 /// Destroys an entity (with its subtree) or a component at the end of the frame, or `delaySeconds`
 /// of game time later. Its OnDeactivated and OnDestroyed run then; Refs to it read null afterwards.
 void Destroy(Object* object, float delaySeconds = 0);
 /// Destroys at once, outside the frame loop's deferral; for teardown and tests, never from a hook.
-void DestroyImmediate(Object* object);
+void DestroyNow(Object* object);
 
 }  // namespace Engine

@@ -39,12 +39,12 @@ Scene& Scenes::First() {
     return *S().scenes.front();
 }
 
-Scene& Scenes::Active() {
+Scene& Scenes::Current() {
     EnsureFirst();
     return *S().active;
 }
 
-void Scenes::SetActive(Scene& scene) { S().active = &scene; }
+void Scenes::SetCurrent(Scene& scene) { S().active = &scene; }
 
 size_t Scenes::Count() {
     EnsureFirst();

@@ -111,7 +111,7 @@ bool Transform::IsChildOf(const Transform& other) const {
     return false;
 }
 
-Transform* Transform::Find(std::string_view path) const {
+Transform* Transform::FindChild(std::string_view path) const {
     const Transform* current = this;
     while (!path.empty() && current) {
         size_t slash = path.find('/');

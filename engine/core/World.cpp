@@ -58,7 +58,7 @@ void World::Create(Component& c) {
 
 void World::UpdateActiveAndEnabled(Component& c) {
     if (!c.created) return;
-    bool now = c.enabled && c.entity->ActiveInHierarchy() && !c.IsDestroying();
+    bool now = c.enabled && c.entity->IsActiveInTree() && !c.IsDestroying();
     if (now == c.activeAndEnabled) return;
     c.activeAndEnabled = now;
     if (now) {
@@ -75,8 +75,8 @@ void World::UpdateActiveAndEnabled(Component& c) {
 
 /// Recomputes active-in-hierarchy down the subtree and runs the hooks that follow from it.
 void World::Propagate(Entity& e, bool parentActive) {
-    bool now = parentActive && e.ActiveSelf();
-    e.activeInHierarchy = now;
+    bool now = parentActive && e.IsActive();
+    e.activeInTree = now;
     // Creation only happens outside a batch; inside one, EndBatch creates what is active by then.
     for (size_t i = 0; i < e.components.size(); ++i) {
         Component& c = *e.components[i];
@@ -112,7 +112,7 @@ void World::EndBatch() {
     auto batched = std::move(state.batched);
     state.batched.clear();
     for (auto& ref : batched)
-        if (Component* c = ref.Get(); c && c->entity->ActiveInHierarchy()) Create(*c);
+        if (Component* c = ref.Get(); c && c->entity->IsActiveInTree()) Create(*c);
 }
 
 void World::OnComponentAdded(Component& component) {
@@ -120,12 +120,12 @@ void World::OnComponentAdded(Component& component) {
         state.batched.emplace_back(&component);
         return;
     }
-    if (component.entity->ActiveInHierarchy()) Create(component);
+    if (component.entity->IsActiveInTree()) Create(component);
 }
 
 void World::OnActiveChanged(Entity& entity) {
     Transform* parent = entity.GetTransform().Parent();
-    Propagate(entity, !parent || parent->GetEntity().ActiveInHierarchy());
+    Propagate(entity, !parent || parent->GetEntity().IsActiveInTree());
 }
 
 void World::OnEnabledChanged(Component& component) { UpdateActiveAndEnabled(component); }

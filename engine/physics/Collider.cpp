@@ -167,12 +167,12 @@ void Collider::Warn(std::string_view message, Fields* fields) const {
 }
 
 bool Collider::ShouldHaveShape() const {
-    return live && Enabled() && !IsDestroying() && GetEntity().ActiveInHierarchy() && !GetEntity().IsDestroying();
+    return live && Enabled() && !IsDestroying() && GetEntity().IsActiveInTree() && !GetEntity().IsDestroying();
 }
 
 PhysicsBody* Collider::FindBody() const {
     for (const Transform* t = &GetTransform(); t; t = t->Parent())
-        if (PhysicsBody* found = t->GetEntity().GetComponent<PhysicsBody>(); found && found->box2dBody) return found;
+        if (PhysicsBody* found = t->GetEntity().Find<PhysicsBody>(); found && found->box2dBody) return found;
     return nullptr;
 }
 

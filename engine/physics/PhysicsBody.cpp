@@ -130,7 +130,7 @@ void PhysicsBody::CreateBody() {
     wasAwake = true;
     ApplyMass();
     // Colliders that were static (or on a farther body) until now move onto this body.
-    for (Collider* c : GetEntity().GetComponentsInChildren<Collider>())
+    for (Collider* c : GetEntity().FindAllBelow<Collider>())
         if (c->live && c->body.Get() != this && c->FindBody() == this) c->Build();
 }
 

@@ -165,7 +165,7 @@ void PhysicsWorld::Deliver() {
             for (const Ref<Component>& ref : receivers) {
                 if (!selfRef || !otherRef) break;
                 Component* receiver = ref.Get();
-                if (!receiver || !receiver->IsActiveAndEnabled()) continue;
+                if (!receiver || !receiver->IsRunning()) continue;
                 if (e.sensor) World::Guard(*receiver, "OnSensor", [receiver, other] { receiver->OnSensor(*other); });
                 else World::Guard(*receiver, "OnContact", [receiver, &contact] { receiver->OnContact(contact); });
             }

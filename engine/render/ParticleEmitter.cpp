@@ -23,7 +23,7 @@ void ParticleEmitter::ForSelfAndChildren(bool withChildren, Visit visit) {
         visit(*this);
         return;
     }
-    for (ParticleEmitter* emitter : GetEntity().GetComponentsInChildren<ParticleEmitter>(true)) visit(*emitter);
+    for (ParticleEmitter* emitter : GetEntity().FindAllBelow<ParticleEmitter>(true)) visit(*emitter);
 }
 
 void ParticleEmitter::Play(bool withChildren) {

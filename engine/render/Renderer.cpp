@@ -45,7 +45,7 @@ void DrawWorld(RenderContext& context, const Camera& camera) {
     auto& keys = state.sorted;
     keys.clear();
     for (const Visual* visual : Visual::All()) {
-        if (!visual->IsActiveAndEnabled()) continue;
+        if (!visual->IsRunning()) continue;
         float z = visual->GetTransform().Position().z;
         if (z < nearest) continue;
         keys.push_back({visual->SortingLayerIndex(), visual->SortingOrder(), z, visual->InstanceId(), visual});

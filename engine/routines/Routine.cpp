@@ -19,7 +19,7 @@ Routine::~Routine() {
 }
 
 Wait Routine::promise_type::await_transform(RoutineHandle other) const {
-    return WaitUntil([other] { return !other.IsRunning(); });
+    return Until([other] { return !other.IsRunning(); });
 }
 
 Wait Routine::promise_type::await_transform(std::shared_ptr<AsyncOperation> operation) const {

@@ -24,10 +24,10 @@ struct State {
 };
 State state;
 
-/// IsActiveAndEnabled() once the host is created; unlike that flag also true inside its OnCreated, so a
+/// IsRunning() once the host is created; unlike that flag also true inside its OnCreated, so a
 /// creation step can start routines.
 bool CanRunOn(const Component& host) {
-    return host.Enabled() && !host.IsDestroying() && host.GetEntity().ActiveInHierarchy();
+    return host.Enabled() && !host.IsDestroying() && host.GetEntity().IsActiveInTree();
 }
 
 void LogThrown(const RoutineState& routine, const std::exception_ptr& thrown) {

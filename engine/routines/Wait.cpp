@@ -38,13 +38,13 @@ Wait EndOfFrame() {
     return {EFrameStage::EndOfFrame, [] { return true; }};
 }
 
-Wait WaitUntil(std::function<bool()> condition) {
-    assert(condition && "WaitUntil: the condition is empty");
+Wait Until(std::function<bool()> condition) {
+    assert(condition && "Until: the condition is empty");
     return {EFrameStage::Routines, std::move(condition)};
 }
 
-Wait WaitWhile(std::function<bool()> condition) {
-    assert(condition && "WaitWhile: the condition is empty");
+Wait While(std::function<bool()> condition) {
+    assert(condition && "While: the condition is empty");
     return {EFrameStage::Routines, [condition = std::move(condition)] { return !condition(); }};
 }
 

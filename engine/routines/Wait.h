@@ -45,9 +45,9 @@ private:
 /// stage runs, else of the next frame.
 [[nodiscard]] Wait EndOfFrame();
 /// Until `condition` returns true, checked once per frame at the routines stage. Must not be empty.
-[[nodiscard]] Wait WaitUntil(std::function<bool()> condition);
+[[nodiscard]] Wait Until(std::function<bool()> condition);
 /// While `condition` returns true, checked once per frame at the routines stage. Must not be empty.
-[[nodiscard]] Wait WaitWhile(std::function<bool()> condition);
+[[nodiscard]] Wait While(std::function<bool()> condition);
 /// Until the operation is done, whether it succeeded or not; the wait shares its ownership. Must not be null.
 /// Inside a routine `co_await operation` is the same.
 [[nodiscard]] Wait WaitFor(std::shared_ptr<AsyncOperation> operation);

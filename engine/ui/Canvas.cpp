@@ -28,7 +28,7 @@ Canvas::~Canvas() {
 }
 
 void Canvas::AddRequiredComponents(Entity& entity) {
-    rect = &entity.GetOrAddComponent<UiRect>();
+    rect = &entity.FindOrAdd<UiRect>();
     rect->AttachCanvas(this);
 }
 
@@ -52,7 +52,7 @@ float Canvas::ScaleFactor() const {
     if (screen.x <= 0 || screen.y <= 0) return 1;
     float byWidth = std::log(screen.x / ReferenceSize.x);
     float byHeight = std::log(screen.y / ReferenceSize.y);
-    return std::exp(Math::LerpUnclamped(byWidth, byHeight, matchWidthOrHeight));
+    return std::exp(Math::LerpUnclamped(byWidth, byHeight, scaleByHeight));
 }
 
 Vector2 Canvas::Size() const { return Renderer::ScreenSize() / ScaleFactor(); }
@@ -84,8 +84,8 @@ void Canvas::Place() {
     if (!rect) return;
     Vector2 size = Size();
     rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
-    rect->anchoredPosition = {};
-    rect->sizeDelta = size;
+    rect->offset = {};
+    rect->extraSize = size;
 
     Transform& transform = GetTransform();
     Vector3 position = transform.Position();
@@ -113,7 +113,7 @@ void Canvas::Draw(RenderContext& context) const {
 void Canvas::Reflect(Fields& f) {
     Visual::Reflect(f);
     f.Field("mode", mode);
-    f.Field("matchWidthOrHeight", matchWidthOrHeight, {0, 1});
+    f.Field("scaleByHeight", scaleByHeight, {0, 1});
     f.Field("planeDistance", planeDistance);
     f.Field("camera", camera);
 }

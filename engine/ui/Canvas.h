@@ -34,8 +34,8 @@ public:
     [[nodiscard]] ECanvasMode Mode() const { return mode; }
     void SetMode(ECanvasMode value) { mode = value; }
     /// 0 keeps the reference width on screen, 1 the reference height; between, a blend of the two (in log space).
-    [[nodiscard]] float MatchWidthOrHeight() const { return matchWidthOrHeight; }
-    void SetMatchWidthOrHeight(float value) { matchWidthOrHeight = Math::Clamp01(value); }
+    [[nodiscard]] float ScaleByHeight() const { return scaleByHeight; }
+    void SetScaleByHeight(float value) { scaleByHeight = Math::Clamp01(value); }
     /// Camera mode: world units in front of the camera; must exceed its near clip distance to be drawn.
     [[nodiscard]] float PlaneDistance() const { return planeDistance; }
     void SetPlaneDistance(float value) { planeDistance = value; }
@@ -73,7 +73,7 @@ private:
     friend class UiRect;
     UiRect* rect = nullptr;  // cleared by the rect when it goes first
     ECanvasMode mode = ECanvasMode::Overlay;
-    float matchWidthOrHeight = 0.5f;
+    float scaleByHeight = 0.5f;
     float planeDistance = 100;
     Ref<Camera> camera;
 };

@@ -28,7 +28,7 @@ std::span<const std::string_view> EnumNames(EFillMethod) {
 Image& Image::Create(Transform& parent, Vector2 size, std::shared_ptr<const Sprite> sprite, Color color,
                      std::string name) {
     Entity& entity = Entity::Create(std::move(name), &parent);
-    Image& image = entity.AddComponent<Image>();
+    Image& image = entity.Add<Image>();
     image.GetRect().SetSize(size);
     image.SetSprite(std::move(sprite));
     image.SetColor(color);

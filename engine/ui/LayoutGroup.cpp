@@ -16,7 +16,7 @@ std::vector<UiRect*> LayoutGroup::ArrangedChildren() const {
     std::vector<UiRect*> result;
     for (Transform* child : GetTransform().Children()) {
         Entity& entity = child->GetEntity();
-        if (!entity.ActiveSelf() || entity.IsDestroying()) continue;
+        if (!entity.IsActive() || entity.IsDestroying()) continue;
         UiRect* rect = UiRect::Of(entity);
         if (!rect) continue;
         const LayoutElement* element = rect->Element();
@@ -28,9 +28,9 @@ std::vector<UiRect*> LayoutGroup::ArrangedChildren() const {
 
 void LayoutGroup::PlaceChild(UiRect& child, const Rect& own, Vector2 offset, Vector2 size) {
     child.anchorMin = child.anchorMax = {0, 1};
-    child.sizeDelta = size;
+    child.extraSize = size;
     // The anchor point is the parent's top-left corner; the pivot sits inside the child's box.
-    child.anchoredPosition = {offset.x + child.pivot.x * size.x, -(offset.y + (1 - child.pivot.y) * size.y)};
+    child.offset = {offset.x + child.pivot.x * size.x, -(offset.y + (1 - child.pivot.y) * size.y)};
     child.placed = false;  // the group owns the position: a stray move of the transform is not added to it
     child.Place(own);
 }

@@ -21,7 +21,7 @@ std::vector<UiRect*> Pages(const ScrollView* scroll) {
     if (!content) return pages;
     for (Transform* child : content->GetTransform().Children()) {
         Entity& entity = child->GetEntity();
-        if (!entity.ActiveSelf() || entity.IsDestroying()) continue;
+        if (!entity.IsActive() || entity.IsDestroying()) continue;
         if (UiRect* rect = UiRect::Of(entity)) pages.push_back(rect);
     }
     return pages;
@@ -30,7 +30,7 @@ std::vector<UiRect*> Pages(const ScrollView* scroll) {
 
 void PageCarousel::AddRequiredComponents(Entity& entity) {
     UiComponent::AddRequiredComponents(entity);
-    scroll = &entity.GetOrAddComponent<ScrollView>();
+    scroll = &entity.FindOrAdd<ScrollView>();
 }
 
 int PageCarousel::PageCount() const { return int(Pages(scroll.Get()).size()); }
@@ -99,7 +99,7 @@ void PageCarousel::OnAfterFrame() {
     float shift = ShiftToCentre(page);
     if (std::fabs(shift) >= Resting) {
         s->StopMovement();
-        Vector2 position = content->AnchoredPosition();
+        Vector2 position = content->Offset();
         float& at = Axis() == 0 ? position.x : position.y;
         if (!snapping) {
             snapping = true;

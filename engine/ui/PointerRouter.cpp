@@ -31,7 +31,7 @@ struct State {
 State state;
 
 IPointerHandler* HandlerOf(Component* component) {
-    if (!component || !component->IsActiveAndEnabled()) return nullptr;
+    if (!component || !component->IsRunning()) return nullptr;
     return dynamic_cast<IPointerHandler*>(component);
 }
 
@@ -77,14 +77,14 @@ void HitVisit(const UiRect& rect, Vector2 world, std::vector<Entity*>& hits) {
     bool inside = rect.LaidOutMatrix().Inverse(inverse) && rect.LaidOutRect().Contains(inverse.Apply(world));
     if (inside)
         for (const UiGraphic* graphic : rect.Graphics())
-            if (graphic->IsActiveAndEnabled() && graphic->HitTestable()) {
+            if (graphic->IsRunning() && graphic->HitTestable()) {
                 hits.push_back(&rect.GetEntity());
                 break;
             }
     if (const UiClip* clip = rect.Clip(); clip && clip->Enabled() && !inside) return;
     for (Transform* child : rect.GetTransform().Children()) {
         Entity& entity = child->GetEntity();
-        if (!entity.ActiveSelf() || entity.IsDestroying()) continue;
+        if (!entity.IsActive() || entity.IsDestroying()) continue;
         if (const UiRect* childRect = UiRect::Of(entity)) HitVisit(*childRect, world, hits);
     }
 }
@@ -142,7 +142,7 @@ std::vector<Entity*> PointerRouter::HitTest(Vector2 screen) {
     std::vector<Entity*> hits;
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         const Canvas& canvas = **it;
-        if (!canvas.IsActiveAndEnabled()) continue;
+        if (!canvas.IsRunning()) continue;
         hits.clear();
         HitVisit(canvas.GetRect(), canvas.ScreenToWorld(screen), hits);
         result.insert(result.end(), hits.rbegin(), hits.rend());  // drawn last, hit first

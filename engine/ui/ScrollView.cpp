@@ -78,10 +78,10 @@ Vector2 ScrollView::EdgeOffset(Vector2 shift) const {
     return offset;
 }
 
-void ScrollView::SetContentPosition(Vector2 anchoredPosition) {
+void ScrollView::SetContentPosition(Vector2 offset) {
     UiRect* c = content.Get();
     if (!c) return;
-    if (c->AnchoredPosition() != anchoredPosition) c->SetAnchoredPosition(anchoredPosition);
+    if (c->Offset() != offset) c->SetOffset(offset);
     Vector2 normalized = NormalizedPosition();
     if (normalized != lastNormalized) {
         lastNormalized = normalized;
@@ -103,7 +103,7 @@ void ScrollView::SetNormalizedPosition(Vector2 value) {
     UiRect* c = content.Get();
     if (!c) return;
     Bounds b = Measure();
-    Vector2 position = c->AnchoredPosition();
+    Vector2 position = c->Offset();
     for (int axis = 0; axis < 2; ++axis) {
         float hidden = Extent(b.content, axis) - Extent(b.view, axis);
         if (hidden <= 0) continue;
@@ -120,20 +120,20 @@ void ScrollView::SetVerticalNormalizedPosition(float value) { SetNormalizedPosit
 void ScrollView::ScrollBy(Vector2 delta) {
     UiRect* c = content.Get();
     if (!c) return;
-    Vector2 current = c->AnchoredPosition();
+    Vector2 current = c->Offset();
     Vector2 target = current + AxisMask(delta);
     if (movement != EScrollMovement::Unrestricted) target += EdgeOffset(target - current);
     SetContentPosition(target);
 }
 
-bool ScrollView::AcceptsDrag() const { return IsActiveAndEnabled() && content && (horizontal || vertical); }
+bool ScrollView::AcceptsDrag() const { return IsRunning() && content && (horizontal || vertical); }
 
 void ScrollView::OnDragStart(const PointerEvent& event) {
     auto pointer = Viewport().ScreenToLocal(event.pressPosition);
     if (!pointer || !content) return;
     dragging = true;
     dragPointerStart = *pointer;
-    dragContentStart = content->AnchoredPosition();
+    dragContentStart = content->Offset();
     velocity = {};
     DragStarted.Raise();
 }
@@ -142,7 +142,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     UiRect* c = content.Get();
     auto pointer = Viewport().ScreenToLocal(event.position);
     if (!dragging || !c || !pointer) return;
-    Vector2 current = c->AnchoredPosition();
+    Vector2 current = c->Offset();
     Vector2 target = dragContentStart + AxisMask(*pointer - dragPointerStart);
     if (movement != EScrollMovement::Unrestricted) {
         Vector2 offset = EdgeOffset(target - current);
@@ -164,15 +164,15 @@ void ScrollView::OnDragEnd(const PointerEvent&) {
 
 void ScrollView::OnCreated() {
     UiRect& view = Viewport();
-    if (!view.Clip()) view.GetEntity().AddComponent<UiClip>();
-    if (UiRect* c = content.Get()) previousPosition = c->AnchoredPosition();
+    if (!view.Clip()) view.GetEntity().Add<UiClip>();
+    if (UiRect* c = content.Get()) previousPosition = c->Offset();
 }
 
 void ScrollView::OnFrame() {
     UiRect* c = content.Get();
     float dt = Time::UnscaledDeltaTime();
     if (!c || dt <= 0) return;
-    Vector2 position = c->AnchoredPosition();
+    Vector2 position = c->Offset();
     if (dragging) {
         // Measured whether or not it coasts afterwards: a carousel reads the release speed.
         Vector2 now = (position - previousPosition) / dt;
@@ -202,7 +202,7 @@ void ScrollView::OnFrame() {
                 }
             }
             if (movement == EScrollMovement::Clamped) {
-                Vector2 correction = EdgeOffset(position - c->AnchoredPosition());
+                Vector2 correction = EdgeOffset(position - c->Offset());
                 position += correction;
                 if (correction.x != 0) velocity.x = 0;  // stopped by the edge
                 if (correction.y != 0) velocity.y = 0;
@@ -210,7 +210,7 @@ void ScrollView::OnFrame() {
             SetContentPosition(position);
         }
     }
-    previousPosition = c->AnchoredPosition();
+    previousPosition = c->Offset();
 }
 
 void ScrollView::OnDeactivated() {

@@ -62,7 +62,7 @@ public:
     /// Moves the content by `delta` canvas units on the enabled axes, kept within the edges unless unrestricted.
     void ScrollBy(Vector2 delta);
     /// Puts the content's anchored position exactly there, edges or not (its motion goes on from there).
-    void SetContentPosition(Vector2 anchoredPosition);
+    void SetContentPosition(Vector2 offset);
 
     [[nodiscard]] bool AcceptsDrag() const override;
     void OnDragStart(const PointerEvent& event) override;

@@ -23,7 +23,7 @@ bool Text::Laid::Matches(const Laid& o) const {
 
 Text& Text::Create(Transform& parent, Vector2 size, std::string value, float fontSize, std::string name) {
     Entity& entity = Entity::Create(std::move(name), &parent);
-    Text& text = entity.AddComponent<Text>();
+    Text& text = entity.Add<Text>();
     text.GetRect().SetSize(size);
     text.SetText(std::move(value));
     text.SetFontSize(fontSize);

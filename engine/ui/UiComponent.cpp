@@ -17,7 +17,7 @@ UiRect& UiComponent::GetRect() const {
 }
 
 void UiComponent::AddRequiredComponents(Entity& entity) {
-    UiRect& found = entity.GetOrAddComponent<UiRect>();
+    UiRect& found = entity.FindOrAdd<UiRect>();
     found.Attach(*this);
 }
 

@@ -15,7 +15,7 @@ std::vector<Ref<UiControl>> switchedOff;   // what DisableAll turned off
 }  // namespace
 
 std::span<const std::string_view> EnumNames(EUiTransition) {
-    static constexpr std::string_view names[] = {"None", "ColorTint", "Scale"};
+    static constexpr std::string_view names[] = {"None", "Tint", "Scale"};
     return names;
 }
 
@@ -47,7 +47,7 @@ void UiControl::RestoreAll() {
 void UiControl::Reset() { switchedOff.clear(); }
 
 bool UiControl::IsInteractive() const {
-    return interactable && IsActiveAndEnabled() && UiGroup::InteractableAt(GetRect());
+    return interactable && IsRunning() && UiGroup::InteractableAt(GetRect());
 }
 
 void UiControl::SetTransition(EUiTransition value) {
@@ -93,7 +93,7 @@ void UiControl::OnDeactivated() {
 
 void UiControl::Show(EState state) {
     UiGraphic* target = targetGraphic.Get();
-    if (transition == EUiTransition::ColorTint && target) {
+    if (transition == EUiTransition::Tint && target) {
         target->SetTint(state == EState::Pressed ? pressedColor : state == EState::Disabled ? disabledColor : normalColor);
     }
     if (transition == EUiTransition::Scale && target) {

@@ -14,7 +14,7 @@ class UiGraphic;
 
 /// How a control shows its state on its target graphic: not at all, by tinting it (normal, pressed and disabled
 /// colours), or by scaling the target's transform while pressed.
-enum class EUiTransition { None = 0, ColorTint = 1, Scale = 2 };
+enum class EUiTransition { None = 0, Tint = 1, Scale = 2 };
 std::span<const std::string_view> EnumNames(EUiTransition);
 
 /// Base of the controls the player operates (Button, Toggle, Slider, TextInput). A control reacts only while it is
@@ -68,7 +68,7 @@ private:
     void Show(EState state);
 
     bool interactable = true;
-    EUiTransition transition = EUiTransition::ColorTint;
+    EUiTransition transition = EUiTransition::Tint;
     Ref<UiGraphic> targetGraphic;
     Color normalColor = Color::White();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};

@@ -60,13 +60,13 @@ void UiLayout::Visit(UiRect& rect, const UiMatrix& parentWorld, const Rect& pare
     Vector2 parentSize{parentRect.width, parentRect.height};
     Transform& transform = rect.GetTransform();
     UiMatrix world = parentWorld;
-    Vector2 size = rect.sizeDelta;
+    Vector2 size = rect.extraSize;
     if (!root) {
         if (const FitToContent* fitter = rect.Fitter(); fitter && fitter->Enabled()) {
             Vector2 wanted = PreferredSize(rect);
             Vector2 span = rect.anchorMax - rect.anchorMin;
-            if (fitter->FitWidth()) rect.sizeDelta.x = wanted.x - span.x * parentSize.x;
-            if (fitter->FitHeight()) rect.sizeDelta.y = wanted.y - span.y * parentSize.y;
+            if (fitter->FitWidth()) rect.extraSize.x = wanted.x - span.x * parentSize.x;
+            if (fitter->FitHeight()) rect.extraSize.y = wanted.y - span.y * parentSize.y;
         }
         size = rect.SizeWithin(parentSize);
         rect.Place(parentRect);
@@ -79,7 +79,7 @@ void UiLayout::Visit(UiRect& rect, const UiMatrix& parentWorld, const Rect& pare
     if (LayoutGroup* group = rect.Layout(); group && group->Enabled()) group->Arrange();
     for (Transform* child : transform.Children()) {
         Entity& entity = child->GetEntity();
-        if (!entity.ActiveSelf() || entity.IsDestroying()) continue;
+        if (!entity.IsActive() || entity.IsDestroying()) continue;
         if (UiRect* childRect = UiRect::Of(entity)) Visit(*childRect, world, local, false);
     }
 }

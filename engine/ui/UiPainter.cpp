@@ -28,7 +28,7 @@ void UiPainter::PaintOverlays(RenderContext& context) {
 }
 
 void UiPainter::PaintCanvas(RenderContext& context, const Canvas& canvas) {
-    if (!canvas.IsActiveAndEnabled() || !canvas.GetRect().IsLaidOut()) return;
+    if (!canvas.IsRunning() || !canvas.GetRect().IsLaidOut()) return;
     UiPainter painter(context, canvas);
     painter.Visit(canvas.GetRect(), 1);
     context.SetSource(0);
@@ -71,7 +71,7 @@ void UiPainter::Visit(const UiRect& rect, float parentOpacity) {
     elementRect = rect.LaidOutRect();
     opacity = own;
     for (UiGraphic* graphic : rect.Graphics()) {
-        if (!graphic->IsActiveAndEnabled()) continue;
+        if (!graphic->IsRunning()) continue;
         context.SetSource(graphic->InstanceId());
         graphic->Paint(*this);
     }
@@ -86,7 +86,7 @@ void UiPainter::Visit(const UiRect& rect, float parentOpacity) {
     }
     for (Transform* child : rect.GetTransform().Children()) {
         Entity& entity = child->GetEntity();
-        if (!entity.ActiveSelf() || entity.IsDestroying()) continue;
+        if (!entity.IsActive() || entity.IsDestroying()) continue;
         if (const UiRect* childRect = UiRect::Of(entity)) Visit(*childRect, own);
     }
     if (ownClip && ownClip->Enabled()) {

@@ -28,7 +28,7 @@ UiRect* UiRect::Of(const Entity& entity) {
     const auto& components = entity.Components();
     if (components.size() > 1 && typeid(*components[1]) == typeid(UiRect) && !components[1]->IsDestroying())
         return static_cast<UiRect*>(components[1].get());
-    return entity.GetComponent<UiRect>();
+    return entity.Find<UiRect>();
 }
 
 void UiRect::Attach(UiComponent& part) {
@@ -75,12 +75,12 @@ Canvas* UiRect::GetCanvas() const {
     return top->canvas;
 }
 
-Vector2 UiRect::SizeWithin(Vector2 parentSize) const { return Times(anchorMax - anchorMin, parentSize) + sizeDelta; }
+Vector2 UiRect::SizeWithin(Vector2 parentSize) const { return Times(anchorMax - anchorMin, parentSize) + extraSize; }
 
 Vector2 UiRect::PositionWithin(const Engine::Rect& parentRect) const {
     Vector2 parentSize{parentRect.width, parentRect.height};
     Vector2 point = anchorMin + Times(anchorMax - anchorMin, pivot);
-    return parentRect.Min() + Times(point, parentSize) + anchoredPosition;
+    return parentRect.Min() + Times(point, parentSize) + offset;
 }
 
 Rect UiRect::ParentLocalRect() const {
@@ -98,15 +98,15 @@ Rect UiRect::LocalRect() const {
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-Vector2 UiRect::AnchoredPosition() const {
-    if (!placed || IsCanvasRoot()) return anchoredPosition;
-    return anchoredPosition + (GetTransform().LocalPosition().XY() - lastPlaced);
+Vector2 UiRect::Offset() const {
+    if (!placed || IsCanvasRoot()) return offset;
+    return offset + (GetTransform().LocalPosition().XY() - lastPlaced);
 }
 
 void UiRect::AdoptTransformMove() {
     if (!placed) return;
     Vector2 local = GetTransform().LocalPosition().XY();
-    anchoredPosition += local - lastPlaced;
+    offset += local - lastPlaced;
     lastPlaced = local;
 }
 
@@ -146,21 +146,21 @@ void UiRect::SetPivot(Vector2 value) {
     Place();
 }
 
-void UiRect::SetAnchoredPosition(Vector2 value) {
+void UiRect::SetOffset(Vector2 value) {
     AdoptTransformMove();
-    anchoredPosition = value;
+    offset = value;
     Place();
 }
 
-void UiRect::SetSizeDelta(Vector2 value) {
+void UiRect::SetExtraSize(Vector2 value) {
     AdoptTransformMove();
-    sizeDelta = value;
+    extraSize = value;
     Place();
 }
 
 void UiRect::SetSize(Vector2 size) {
     Engine::Rect parent = ParentLocalRect();
-    SetSizeDelta(size - Times(anchorMax - anchorMin, {parent.width, parent.height}));
+    SetExtraSize(size - Times(anchorMax - anchorMin, {parent.width, parent.height}));
 }
 
 void UiRect::SetWidth(float width) { SetSize({width, Height()}); }
@@ -169,8 +169,8 @@ void UiRect::SetHeight(float height) { SetSize({Width(), height}); }
 void UiRect::Stretch() {
     anchorMin = {0, 0};
     anchorMax = {1, 1};
-    sizeDelta = {};
-    anchoredPosition = {};
+    extraSize = {};
+    offset = {};
     placed = false;  // a fresh placement: earlier moves of the transform no longer count
     Place();
 }
@@ -182,8 +182,8 @@ void UiRect::SetWorldPosition(Vector3 world) {
     Transform* parent = transform.Parent();
     Vector3 local = parent ? parent->InverseTransformPoint(world) : world;
     AdoptTransformMove();
-    Vector2 atZero = PositionWithin(ParentLocalRect()) - anchoredPosition;
-    anchoredPosition = local.XY() - atZero;
+    Vector2 atZero = PositionWithin(ParentLocalRect()) - offset;
+    offset = local.XY() - atZero;
     Place();
 }
 
@@ -230,8 +230,8 @@ void UiRect::Reflect(Fields& f) {
     f.Field("anchorMin", anchorMin);
     f.Field("anchorMax", anchorMax);
     f.Field("pivot", pivot);
-    f.Field("anchoredPosition", anchoredPosition);
-    f.Field("sizeDelta", sizeDelta);
+    f.Field("offset", offset);
+    f.Field("size", extraSize);
 }
 
 }  // namespace Engine

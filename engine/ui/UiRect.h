@@ -41,11 +41,11 @@ public:
     [[nodiscard]] Vector2 Pivot() const { return pivot; }
     void SetPivot(Vector2 value);
     /// Offset of the pivot from the anchor box's point at the pivot, in canvas units (moves of the transform included).
-    [[nodiscard]] Vector2 AnchoredPosition() const;
-    void SetAnchoredPosition(Vector2 value);
+    [[nodiscard]] Vector2 Offset() const;
+    void SetOffset(Vector2 value);
     /// The rect's size minus the anchor box's size, in canvas units.
-    [[nodiscard]] Vector2 SizeDelta() const { return sizeDelta; }
-    void SetSizeDelta(Vector2 value);
+    [[nodiscard]] Vector2 ExtraSize() const { return extraSize; }
+    void SetExtraSize(Vector2 value);
 
     /// Width and height in canvas units, from the anchors, the size delta and the parent's size as they are now.
     [[nodiscard]] Vector2 Size() const;
@@ -127,8 +127,8 @@ private:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
-    Vector2 anchoredPosition{};
-    Vector2 sizeDelta{100, 100};
+    Vector2 offset{};
+    Vector2 extraSize{100, 100};
 
     bool placed = false;  // the transform holds lastPlaced since the rect wrote it
     Vector2 lastPlaced{};

@@ -23,9 +23,9 @@ TweenHandle UiTweens::Color(UiGraphic& graphic, Engine::Color endColor, float du
                      endColor, duration, "Color");
 }
 
-TweenHandle UiTweens::Move(UiRect& rect, Vector2 endAnchoredPosition, float duration) {
-    return Tween::To(rect, [&rect] { return rect.AnchoredPosition(); }, [&rect](Vector2 p) { rect.SetAnchoredPosition(p); },
-                     endAnchoredPosition, duration, "AnchoredPosition");
+TweenHandle UiTweens::Move(UiRect& rect, Vector2 endOffset, float duration) {
+    return Tween::To(rect, [&rect] { return rect.Offset(); }, [&rect](Vector2 p) { rect.SetOffset(p); },
+                     endOffset, duration, "Offset");
 }
 
 TweenHandle UiTweens::Size(UiRect& rect, Vector2 endSize, float duration) {

@@ -19,7 +19,7 @@ public:
     /// A graphic's colour alpha; shares its property with Color, so the two displace each other.
     static TweenHandle Fade(UiGraphic& graphic, float endOpacity, float duration);
     static TweenHandle Color(UiGraphic& graphic, Engine::Color endColor, float duration);
-    static TweenHandle Move(UiRect& rect, Vector2 endAnchoredPosition, float duration);
+    static TweenHandle Move(UiRect& rect, Vector2 endOffset, float duration);
     /// The rect's width and height (through its size delta).
     static TweenHandle Size(UiRect& rect, Vector2 endSize, float duration);
     static TweenHandle Fill(Image& image, float endFillAmount, float duration);

@@ -22,10 +22,10 @@ void SandboxAimLine::Reflect(Engine::Fields& fields) {
     }
 }
 
-void SandboxAimLine::AddRequiredComponents(Engine::Entity& entity) { entity.GetOrAddComponent<Engine::LineVisual>(); }
+void SandboxAimLine::AddRequiredComponents(Engine::Entity& entity) { entity.FindOrAdd<Engine::LineVisual>(); }
 
 void SandboxAimLine::OnFrame() {
-    auto* line = GetComponent<Engine::LineVisual>();
+    auto* line = Find<Engine::LineVisual>();
     if (!line) return;
     if (!from || !to) {
         line->SetPositions({});

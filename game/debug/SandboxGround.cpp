@@ -10,13 +10,13 @@
 namespace Tarvolin::Debug {
 
 void SandboxGround::AddRequiredComponents(Engine::Entity& entity) {
-    entity.GetOrAddComponent<Engine::SplineShape>();
-    entity.GetOrAddComponent<Engine::PolygonCollider>();
+    entity.FindOrAdd<Engine::SplineShape>();
+    entity.FindOrAdd<Engine::PolygonCollider>();
 }
 
 void SandboxGround::OnCreated() {
-    auto* shape = GetComponent<Engine::SplineShape>();
-    auto* collider = GetComponent<Engine::PolygonCollider>();
+    auto* shape = Find<Engine::SplineShape>();
+    auto* collider = Find<Engine::PolygonCollider>();
     std::vector<Engine::Vector2> outline = shape->SampleCurve();
     if (outline.size() < 2) {
         Engine::Log::Error("Sandbox", fmt::format("entity '{}': its SplineShape has {} points, too few for a ground "

@@ -17,7 +17,7 @@ void SandboxHitFlash::Reflect(Engine::Fields& fields) {
     fields.Field("minimumSpeed", minimumSpeed, {0, 1e3f});
 }
 
-void SandboxHitFlash::OnCreated() { sprite = GetEntity().GetComponentInChildren<Engine::SpriteVisual>(); }
+void SandboxHitFlash::OnCreated() { sprite = GetEntity().FindBelow<Engine::SpriteVisual>(); }
 
 float SandboxHitFlash::Blend() const { return std::max(0.f, 1 - sinceHit / fadeSeconds); }
 

@@ -16,7 +16,7 @@ constexpr float GroundProbeRadius = 0.06f;
 }  // namespace
 
 bool SandboxJumper::IsGrounded() const {
-    auto* self = GetComponent<Engine::Collider>();
+    auto* self = Find<Engine::Collider>();
     if (!self) return false;
     Engine::BoundingBox bounds = self->Bounds();
     const Engine::PhysicsBody* body = self->AttachedBody();
@@ -32,11 +32,11 @@ void SandboxJumper::Reflect(Engine::Fields& fields) {
     fields.Field("dustCount", dustCount);
 }
 
-void SandboxJumper::AddRequiredComponents(Engine::Entity& entity) { entity.GetOrAddComponent<Engine::PhysicsBody>(); }
+void SandboxJumper::AddRequiredComponents(Engine::Entity& entity) { entity.FindOrAdd<Engine::PhysicsBody>(); }
 
 void SandboxJumper::OnPhysicsStep() {
     sinceJump += Engine::Time::FixedDeltaTime;
-    auto* body = GetComponent<Engine::PhysicsBody>();
+    auto* body = Find<Engine::PhysicsBody>();
     if (!body || sinceJump < interval || !IsGrounded()) return;
     body->ApplyImpulse({0, impulse});
     sinceJump = 0;

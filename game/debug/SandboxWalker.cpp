@@ -15,10 +15,10 @@ void SandboxWalker::Reflect(Engine::Fields& fields) {
     fields.Field("maxSpeed", maxSpeed, {0, 1e3f});
 }
 
-void SandboxWalker::AddRequiredComponents(Engine::Entity& entity) { entity.GetOrAddComponent<Engine::PhysicsBody>(); }
+void SandboxWalker::AddRequiredComponents(Engine::Entity& entity) { entity.FindOrAdd<Engine::PhysicsBody>(); }
 
 void SandboxWalker::OnPhysicsStep() {
-    auto* body = GetComponent<Engine::PhysicsBody>();
+    auto* body = Find<Engine::PhysicsBody>();
     if (!body || direction == 0) return;
     float sign = direction > 0 ? 1.f : -1.f;
     float speedAlong = body->LinearVelocity().x * sign;

@@ -1,4 +1,4 @@
-#include "game/ui/AnimatedToggle.h"
+#include "game/ui/common/AnimatedToggle.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/tween/Tweens.h"
@@ -16,7 +16,7 @@ void AnimatedToggle::Reflect(Engine::Fields& fields) {
 }
 
 void AnimatedToggle::OnCreated() {
-    if (knobTransform) knobLeftPosition = knobTransform->AnchoredPosition().x;
+    if (knobTransform) knobLeftPosition = knobTransform->Offset().x;
 }
 
 void AnimatedToggle::OnFirstFrame() {
@@ -31,12 +31,12 @@ void AnimatedToggle::ChangeState(bool active, bool instant) {
     float knobX = active ? knobRightPosition : knobLeftPosition;
     float fillAmount = active ? 1.f : 0.f;
     if (instant) {
-        if (knobTransform) knobTransform->SetAnchoredPosition({knobX, knobTransform->AnchoredPosition().y});
+        if (knobTransform) knobTransform->SetOffset({knobX, knobTransform->Offset().y});
         if (fill) fill->SetFillAmount(fillAmount);
         return;
     }
     if (knobTransform)
-        Engine::UiTweens::Move(*knobTransform, {knobX, knobTransform->AnchoredPosition().y}, moveDuration).SetUnscaled(true);
+        Engine::UiTweens::Move(*knobTransform, {knobX, knobTransform->Offset().y}, moveDuration).SetUnscaled(true);
     if (fill) Engine::UiTweens::Fill(*fill, fillAmount, moveDuration).SetUnscaled(true);
     OnStateChange.Raise(active);
 }

@@ -1,4 +1,4 @@
-#include "game/ui/ButtonStateSwitcher.h"
+#include "game/ui/common/ButtonStateSwitcher.h"
 
 #include <fmt/format.h>
 
@@ -23,10 +23,10 @@ void ButtonStateSwitcher::Reflect(Engine::Fields& fields) {
     fields.Field("labelOffsetWhenPressed", labelOffsetWhenPressed);
 }
 
-void ButtonStateSwitcher::AddRequiredComponents(Engine::Entity& entity) { entity.GetOrAddComponent<Engine::Button>(); }
+void ButtonStateSwitcher::AddRequiredComponents(Engine::Entity& entity) { entity.FindOrAdd<Engine::Button>(); }
 
 void ButtonStateSwitcher::OnCreated() {
-    button = GetEntity().GetComponent<Engine::Button>();
+    button = GetEntity().Find<Engine::Button>();
     for (size_t i = 0; i < graphicComponents.size(); ++i) {
         Engine::UiGraphic* graphic = graphicComponents[i].graphicTarget.Get();
         if (!dynamic_cast<Engine::Image*>(graphic) && !dynamic_cast<Engine::Text*>(graphic)) {
@@ -39,7 +39,7 @@ void ButtonStateSwitcher::OnCreated() {
         recorded.push_back({graphic, graphic->GetColor(), graphicComponents[i].disabledColor});
     }
     if (Engine::UiGraphic* target = button->TargetGraphic()) defaultColor = target->GetColor();
-    if (centerLabel) labelRestingY = centerLabel->AnchoredPosition().y;
+    if (centerLabel) labelRestingY = centerLabel->Offset().y;
 }
 
 bool ButtonStateSwitcher::IsActive() const { return button && button->Enabled() && button->Interactable(); }
@@ -80,8 +80,8 @@ void ButtonStateSwitcher::OnPointerUp() {
 
 void ButtonStateSwitcher::SetLabelHeight(float y) const {
     if (!centerLabel) return;
-    Engine::Vector2 position = centerLabel->AnchoredPosition();
-    centerLabel->SetAnchoredPosition({position.x, y});
+    Engine::Vector2 position = centerLabel->Offset();
+    centerLabel->SetOffset({position.x, y});
 }
 
 }  // namespace Tarvolin::UI

@@ -1,4 +1,4 @@
-#include "game/ui/ButtonUI.h"
+#include "game/ui/common/ButtonUI.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Entity.h"
@@ -32,9 +32,9 @@ bool ButtonUI::Interactable() const { return button && button->Interactable(); }
 void ButtonUI::SetInteractable(bool value) {
     if (button) button->SetInteractable(value);
     for (auto& entity : activeStateObjects)
-        if (entity) entity->SetActive(value);
+        if (entity) entity->Activate(value);
     for (auto& entity : inactiveStateObjects)
-        if (entity) entity->SetActive(!value);
+        if (entity) entity->Activate(!value);
 }
 
 void ButtonUI::SetText(const std::string& value) {

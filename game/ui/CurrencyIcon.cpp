@@ -1,4 +1,4 @@
-#include "game/ui/CurrencyIcon.h"
+#include "game/ui/common/CurrencyIcon.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Entity.h"
@@ -9,13 +9,13 @@
 
 namespace Tarvolin::UI {
 
-void CurrencyIcon::AddRequiredComponents(Engine::Entity& entity) { entity.GetOrAddComponent<Engine::Image>(); }
+void CurrencyIcon::AddRequiredComponents(Engine::Entity& entity) { entity.FindOrAdd<Engine::Image>(); }
 
 void CurrencyIcon::Reflect(Engine::Fields& fields) { fields.Field("currencyType", currencyType); }
 
 void CurrencyIcon::OnCreated() {
     if (auto sprite = Global::GeneralParameters().GetCurrencyIcon(currencyType).Get())
-        GetEntity().GetComponent<Engine::Image>()->SetSprite(std::move(sprite));
+        GetEntity().Find<Engine::Image>()->SetSprite(std::move(sprite));
 }
 
 }  // namespace Tarvolin::UI

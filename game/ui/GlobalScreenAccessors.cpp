@@ -1,6 +1,6 @@
 // The accessors of Global whose types belong to the screen framework.
 #include "game/core/Global.h"
-#include "game/ui/Flow/GameController.h"
+#include "game/flow/GameController.h"
 #include "game/ui/UIController.h"
 
 namespace Tarvolin {

@@ -12,14 +12,14 @@
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiTweens.h"
-#include "game/ui/UiExtensions.h"
-#include "game/ui/UiTrail.h"
+#include "game/ui/UIExtensions.h"
+#include "game/ui/common/UITrail.h"
 
 namespace Tarvolin::UI {
 namespace {
 template <typename T>
 void SetShown(const Engine::Ref<T>& part, bool shown) {
-    if (part) part->GetEntity().SetActive(shown);
+    if (part) part->GetEntity().Activate(shown);
 }
 }  // namespace
 
@@ -36,7 +36,7 @@ void HintScreen::Reflect(Engine::Fields& fields) {
 
 void HintScreen::OnCreated() {
     UIScreenBase::OnCreated();
-    if (textRoot) defaultTextPosition = textRoot->AnchoredPosition();
+    if (textRoot) defaultTextPosition = textRoot->Offset();
     SetShown(textRoot, false);
     SetShown(shadowImage, false);
     SetShown(handPointer, false);
@@ -50,7 +50,7 @@ void HintScreen::SetTarget(Engine::Entity& value, Engine::Vector2 offset, float 
     targetOffset = offset;
     PlaceArrow();
     if (!arrow) return;
-    UiExtensions::ScaleAppear(arrow->GetTransform(), AppearingSpeed, nullptr, Engine::EEase::OutBack);
+    UIExtensions::ScaleAppear(arrow->GetTransform(), AppearingSpeed, nullptr, Engine::EEase::OutBack);
     if (angle != 0) arrow->GetTransform().SetRotation(angle);
     ToggleArrowVisibility(true);
 }
@@ -68,7 +68,7 @@ void HintScreen::PlaceArrow() {
         if (!mainCamera) return;
         arrow->SetWorldPosition(mainCamera->WorldToScreenPoint(target->GetTransform().Position()));
     }
-    arrow->SetAnchoredPosition(arrow->AnchoredPosition() + targetOffset);
+    arrow->SetOffset(arrow->Offset() + targetOffset);
 }
 
 void HintScreen::SetText(const std::string& text) {
@@ -77,13 +77,13 @@ void HintScreen::SetText(const std::string& text) {
 }
 
 void HintScreen::ToggleArrowVisibility(bool isVisible) {
-    if (arrow) arrow->GetEntity().GetOrAddComponent<Engine::UiGroup>().SetOpacity(isVisible ? 1.f : 0.f);
+    if (arrow) arrow->GetEntity().FindOrAdd<Engine::UiGroup>().SetOpacity(isVisible ? 1.f : 0.f);
 }
 
 void HintScreen::ToggleShadowVisibility(bool isVisible) { SetShown(shadowImage, isVisible); }
 
 void HintScreen::SetTextOffset(Engine::Vector2 offset) {
-    if (textRoot) textRoot->SetAnchoredPosition(textRoot->AnchoredPosition() + offset);
+    if (textRoot) textRoot->SetOffset(textRoot->Offset() + offset);
 }
 
 void HintScreen::SetPointerAngle(float angle) {
@@ -94,7 +94,7 @@ void HintScreen::AttachTextToDefaultPosition() {
     textAttachedToPointer = false;
     if (!textRoot) return;
     textRoot->SetPivot({0.5f, 1});
-    textRoot->SetAnchoredPosition(defaultTextPosition);
+    textRoot->SetOffset(defaultTextPosition);
 }
 
 void HintScreen::AttachTextToPointer(float anchorY) {
@@ -106,20 +106,20 @@ void HintScreen::AttachTextToPointer(float anchorY) {
 void HintScreen::SlidePointer(Engine::Vector2 startViewport, Engine::Vector2 endViewport) {
     Engine::Canvas* canvas = Engine::UiRect::Of(GetEntity())->GetCanvas();
     if (!canvas) return;
-    StartSlide(UiExtensions::ViewportToCanvasPosition(*canvas, startViewport).XY(),
-               UiExtensions::ViewportToCanvasPosition(*canvas, endViewport).XY(), true);
+    StartSlide(UIExtensions::ViewportToCanvasPosition(*canvas, startViewport).XY(),
+               UIExtensions::ViewportToCanvasPosition(*canvas, endViewport).XY(), true);
 }
 
 void HintScreen::SlidePointer(const Engine::Entity& from, const Engine::Entity& to) {
     Engine::Canvas* canvas = Engine::UiRect::Of(GetEntity())->GetCanvas();
     if (!canvas) return;
-    StartSlide(UiExtensions::WorldToCanvasPosition(*canvas, from.GetTransform().Position()).XY(),
-               UiExtensions::WorldToCanvasPosition(*canvas, to.GetTransform().Position()).XY(), false);
+    StartSlide(UIExtensions::WorldToCanvasPosition(*canvas, from.GetTransform().Position()).XY(),
+               UIExtensions::WorldToCanvasPosition(*canvas, to.GetTransform().Position()).XY(), false);
 }
 
 void HintScreen::SetHandShown(bool shown, bool clearTrail) const {
     if (!handPointer) return;
-    if (Engine::Transform* parent = handPointer->GetTransform().Parent()) parent->GetEntity().SetActive(shown);
+    if (Engine::Transform* parent = handPointer->GetTransform().Parent()) parent->GetEntity().Activate(shown);
     if (clearTrail && trail) trail->Clear();
 }
 
@@ -135,8 +135,8 @@ void HintScreen::StartSlide(Engine::Vector2 from, Engine::Vector2 to, bool clear
     chain.AppendCallback([this, from, clearTrail] {
         SetHandShown(true, clearTrail);
         if (pointerAnimator) pointerAnimator->Play("Slide");
-        if (circle) circle->SetAnchoredPosition(from);
-        if (handPointer) handPointer->SetAnchoredPosition(from);
+        if (circle) circle->SetOffset(from);
+        if (handPointer) handPointer->SetOffset(from);
     });
     chain.AppendInterval(SlideHideAt);
     chain.AppendCallback([this, clearTrail] { SetHandShown(false, clearTrail); });

@@ -18,7 +18,7 @@ class UiRect;
 
 namespace Tarvolin::UI {
 
-class UiTrail;
+class UITrail;
 
 /// The tutorial's hint popup: an arrow that follows a target, a text, a dimming shadow, and a hand that demonstrates
 /// a drag in a loop, with a ring at its start and a trail behind it. Offsets and positions are canvas units.
@@ -78,7 +78,7 @@ private:
     Engine::Ref<Engine::UiRect> circle;
     Engine::Ref<Engine::Animator> pointerAnimator;
     Engine::Ref<Engine::UiRect> handPointer;
-    Engine::Ref<UiTrail> trail;
+    Engine::Ref<UITrail> trail;
 
     Engine::Vector2 defaultTextPosition;
     Engine::Ref<Engine::Entity> target;

@@ -1,4 +1,4 @@
-#include "game/ui/LobbyCloud.h"
+#include "game/ui/lobby/LobbyCloud.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"

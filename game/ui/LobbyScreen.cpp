@@ -1,4 +1,4 @@
-#include "game/ui/LobbyScreen.h"
+#include "game/ui/lobby/LobbyScreen.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Entity.h"
@@ -20,7 +20,7 @@ void LobbyScreen::OnFirstFrame() {
     if (saveProblemNotice && saveProblemText && Progress::PlayerProgress::IsSavingDisabled()) {
         saveProblemText->SetText(Engine::Localization::Format(
             "lobby_saving_disabled", {Progress::PlayerProgress::SavingDisabledReason()}));
-        saveProblemNotice->GetEntity().SetActive(true);
+        saveProblemNotice->GetEntity().Activate(true);
     }
     EventBus::OnEnterLobbyScene.Raise();
 }

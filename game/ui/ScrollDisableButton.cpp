@@ -1,4 +1,4 @@
-#include "game/ui/ScrollDisableButton.h"
+#include "game/ui/common/ScrollDisableButton.h"
 
 #include "engine/core/Entity.h"
 #include "engine/ui/Button.h"
@@ -8,14 +8,14 @@
 
 namespace Tarvolin::UI {
 
-void ScrollDisableButton::AddRequiredComponents(Engine::Entity& entity) { entity.GetOrAddComponent<Engine::Button>(); }
+void ScrollDisableButton::AddRequiredComponents(Engine::Entity& entity) { entity.FindOrAdd<Engine::Button>(); }
 
-void ScrollDisableButton::OnCreated() { button = GetEntity().GetComponent<Engine::Button>(); }
+void ScrollDisableButton::OnCreated() { button = GetEntity().Find<Engine::Button>(); }
 
 void ScrollDisableButton::OnFrame() {
     bool pressed = button && button->IsPressed();
     if (pressed && !wasPressed && button->Enabled() && button->Interactable()) {
-        if (Engine::ScrollView* scroll = GetEntity().GetComponentInParent<Engine::ScrollView>()) {
+        if (Engine::ScrollView* scroll = GetEntity().FindAbove<Engine::ScrollView>()) {
             scroll->SetEnabled(false);
             disabledScroll = scroll;
         }

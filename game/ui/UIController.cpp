@@ -30,7 +30,7 @@ void UIController::Reflect(Engine::Fields& fields) {
 }
 
 UIScreenBase* UIController::FindScreen(Matches matches) const {
-    for (UIScreenBase* screen : GetEntity().GetComponentsInChildren<UIScreenBase>())
+    for (UIScreenBase* screen : GetEntity().FindAllBelow<UIScreenBase>())
         if (matches(*screen) && !screen->IsHidden()) return screen;
     return nullptr;
 }
@@ -49,7 +49,7 @@ UIScreenBase* UIController::Create(std::string_view className, Matches matches, 
     if (!source) return nullptr;  // Assets logged why
     Engine::Entity& root = Engine::Templates::Copy(*source, &layer);
     UIScreenBase* screen = nullptr;
-    for (UIScreenBase* candidate : root.GetComponents<UIScreenBase>())
+    for (UIScreenBase* candidate : root.FindAll<UIScreenBase>())
         if (matches(*candidate)) {
             screen = candidate;
             break;

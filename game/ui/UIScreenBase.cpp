@@ -3,15 +3,15 @@
 #include "engine/core/Entity.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiTweens.h"
-#include "game/ui/Scenes/SceneLoader.h"
-#include "game/ui/UiExtensions.h"
+#include "game/flow/SceneLoader.h"
+#include "game/ui/UIExtensions.h"
 
 namespace Tarvolin::UI {
 
-void UIScreenBase::AddRequiredComponents(Engine::Entity& entity) { entity.GetOrAddComponent<Engine::UiGroup>(); }
+void UIScreenBase::AddRequiredComponents(Engine::Entity& entity) { entity.FindOrAdd<Engine::UiGroup>(); }
 
 void UIScreenBase::OnCreated() {
-    canvasGroup = GetEntity().GetComponent<Engine::UiGroup>();
+    canvasGroup = GetEntity().Find<Engine::UiGroup>();
     sceneLoadListener = Scenes::SceneLoader::OnStartSceneLoad.Add([this] { HideImmediately(); });
 }
 
@@ -21,7 +21,7 @@ void UIScreenBase::OnDestroyed() {
 }
 
 Engine::UiGroup& UIScreenBase::Group() {
-    if (!canvasGroup) canvasGroup = &GetEntity().GetOrAddComponent<Engine::UiGroup>();
+    if (!canvasGroup) canvasGroup = &GetEntity().FindOrAdd<Engine::UiGroup>();
     return *canvasGroup;
 }
 
@@ -30,7 +30,7 @@ void UIScreenBase::Show() {
     ToggleRaycasts(false);
     group.SetOpacity(0);
     Engine::UiTweens::Fade(group, 1, FadeSeconds).SetUnscaled(true).OnComplete([this] { OnShown(); });
-    if (UseScaleAnimation()) UiExtensions::ScaleAppear(GetTransform(), FadeSeconds, nullptr, Engine::EEase::OutBack);
+    if (UseScaleAnimation()) UIExtensions::ScaleAppear(GetTransform(), FadeSeconds, nullptr, Engine::EEase::OutBack);
 }
 
 void UIScreenBase::OnShown() {
@@ -43,7 +43,7 @@ void UIScreenBase::Hide() {
     ToggleRaycasts(false);
     group.SetOpacity(1);
     Engine::UiTweens::Fade(group, 0, FadeSeconds).SetUnscaled(true).OnComplete([this] { Remove(); });
-    if (UseScaleAnimation()) UiExtensions::ScaleDisappear(GetTransform(), FadeSeconds, false, nullptr, 0, Engine::EEase::InBack);
+    if (UseScaleAnimation()) UIExtensions::ScaleDisappear(GetTransform(), FadeSeconds, false, nullptr, 0, Engine::EEase::InBack);
     isHidden = true;
     OnHide.Raise();
 }
@@ -63,7 +63,7 @@ void UIScreenBase::Remove() {
     Hided.Raise();
     // Destruction waits for the end of the frame; deactivating takes the window off the screen and out of every
     // lookup now.
-    GetEntity().SetActive(false);
+    GetEntity().Activate(false);
     Engine::Destroy(&GetEntity());
 }
 
@@ -72,17 +72,17 @@ void UIScreenBase::TemporarilyHide() {
     ToggleRaycasts(false);
     group.SetOpacity(1);
     Engine::UiTweens::Fade(group, 0, FadeSeconds).SetUnscaled(true);
-    UiExtensions::ScaleDisappear(GetTransform(), FadeSeconds, true, [this] { GetEntity().SetActive(false); }, 0,
+    UIExtensions::ScaleDisappear(GetTransform(), FadeSeconds, true, [this] { GetEntity().Activate(false); }, 0,
                                  Engine::EEase::InBack);
 }
 
 void UIScreenBase::Unhide() {
     Engine::UiGroup& group = Group();
-    GetEntity().SetActive(true);
+    GetEntity().Activate(true);
     ToggleRaycasts(false);
     group.SetOpacity(0);
     Engine::UiTweens::Fade(group, 1, FadeSeconds).SetUnscaled(true);
-    UiExtensions::ScaleAppear(GetTransform(), FadeSeconds, [this] { ToggleRaycasts(true); }, Engine::EEase::OutBack);
+    UIExtensions::ScaleAppear(GetTransform(), FadeSeconds, [this] { ToggleRaycasts(true); }, Engine::EEase::OutBack);
 }
 
 void UIScreenBase::SetEnabled(bool value) { Group().SetBlocksPointer(value); }

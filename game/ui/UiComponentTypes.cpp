@@ -1,26 +1,26 @@
-#include "game/ui/UiComponentTypes.h"
+#include "game/ui/UIComponentTypes.h"
 
 #include "engine/assets/ComponentTypes.h"
-#include "game/ui/ButtonStateSwitcher.h"
-#include "game/ui/ButtonUI.h"
-#include "game/ui/Cameras/CameraController.h"
-#include "game/ui/CurrencyIcon.h"
-#include "game/ui/Flow/GameController.h"
+#include "game/ui/common/ButtonStateSwitcher.h"
+#include "game/ui/common/ButtonUI.h"
+#include "game/fx/CameraController.h"
+#include "game/ui/common/CurrencyIcon.h"
+#include "game/flow/GameController.h"
 #include "game/ui/HintScreen.h"
 #include "game/ui/LoadingScreen.h"
-#include "game/ui/LobbyCloud.h"
-#include "game/ui/LobbyScreen.h"
-#include "game/ui/ScrollDisableButton.h"
+#include "game/ui/lobby/LobbyCloud.h"
+#include "game/ui/lobby/LobbyScreen.h"
+#include "game/ui/common/ScrollDisableButton.h"
 #include "game/ui/UIController.h"
-#include "game/ui/UiTrail.h"
-#include "game/ui/Utilities/CameraAspect.h"
-#include "game/ui/Utilities/ParentChanger.h"
-#include "game/ui/Utilities/QualityChanger.h"
-#include "game/ui/Utilities/SafeAreaFitter.h"
+#include "game/ui/common/UITrail.h"
+#include "game/ui/common/CameraAspect.h"
+#include "game/ui/common/ParentChanger.h"
+#include "game/ui/common/QualityChanger.h"
+#include "game/ui/common/SafeAreaFitter.h"
 
 namespace Tarvolin::UI {
 
-void UiComponentTypes::Register() {
+void UIComponentTypes::Register() {
     using Engine::ComponentTypes;
     ComponentTypes::Register<UIController>("UIController");
     ComponentTypes::Register<Flow::GameController>("GameController");
@@ -30,7 +30,7 @@ void UiComponentTypes::Register() {
     ComponentTypes::Register<ButtonUI>("ButtonUI");
     ComponentTypes::Register<ButtonStateSwitcher>("ButtonStateSwitcher");
     ComponentTypes::Register<ScrollDisableButton>("ScrollDisableButton");
-    ComponentTypes::Register<UiTrail>("UiTrail");
+    ComponentTypes::Register<UITrail>("UITrail");
     ComponentTypes::Register<CurrencyIcon>("CurrencyIcon");
     ComponentTypes::Register<Utilities::CameraAspect>("CameraAspect");
     ComponentTypes::Register<Utilities::SafeAreaFitter>("SafeAreaFitter");

@@ -1,4 +1,4 @@
-#include "game/ui/UiExtensions.h"
+#include "game/ui/UIExtensions.h"
 
 #include <algorithm>
 
@@ -15,14 +15,14 @@
 
 namespace Tarvolin {
 namespace {
-void Call(const UiExtensions::Callback& callback) {
+void Call(const UIExtensions::Callback& callback) {
     if (callback) callback();
 }
 }  // namespace
 
-Engine::TweenHandle UiExtensions::ScaleAppear(Engine::Transform& element, float duration, Callback onComplete,
+Engine::TweenHandle UIExtensions::ScaleAppear(Engine::Transform& element, float duration, Callback onComplete,
                                               Engine::EEase ease, float delay) {
-    element.GetEntity().SetActive(true);
+    element.GetEntity().Activate(true);
     Engine::Vector3 scale = element.LocalScale();
     element.SetLocalScale({0, 0, 0});
     return Engine::Tween::Scale(element, scale, duration)
@@ -35,7 +35,7 @@ Engine::TweenHandle UiExtensions::ScaleAppear(Engine::Transform& element, float 
         });
 }
 
-Engine::TweenHandle UiExtensions::ScaleAppearY(Engine::Transform& element, float duration, Callback onComplete,
+Engine::TweenHandle UIExtensions::ScaleAppearY(Engine::Transform& element, float duration, Callback onComplete,
                                                Engine::EEase ease, float delay) {
     Engine::Vector3 scale = element.LocalScale();
     element.SetLocalScale({1, 0.1f, 1});
@@ -50,7 +50,7 @@ Engine::TweenHandle UiExtensions::ScaleAppearY(Engine::Transform& element, float
     return chain;
 }
 
-Engine::TweenHandle UiExtensions::ScaleDisappear(Engine::Transform& element, float duration, bool resetScaleOnComplete,
+Engine::TweenHandle UIExtensions::ScaleDisappear(Engine::Transform& element, float duration, bool resetScaleOnComplete,
                                                  Callback onComplete, float delay, Engine::EEase ease) {
     Engine::Vector3 scale = element.LocalScale();
     return Engine::Tween::Scale(element, Engine::Vector3{0, 0, 0}, duration)
@@ -63,7 +63,7 @@ Engine::TweenHandle UiExtensions::ScaleDisappear(Engine::Transform& element, flo
         });
 }
 
-Engine::TweenHandle UiExtensions::ScaleDisappearY(Engine::Transform& element, float duration,
+Engine::TweenHandle UIExtensions::ScaleDisappearY(Engine::Transform& element, float duration,
                                                   bool resetScaleOnComplete, Callback onComplete, float delay,
                                                   Engine::EEase ease) {
     Engine::Vector3 scale = element.LocalScale();
@@ -77,39 +77,39 @@ Engine::TweenHandle UiExtensions::ScaleDisappearY(Engine::Transform& element, fl
         });
 }
 
-bool UiExtensions::IsPointerOverUIObjects(std::vector<Engine::Entity*>& objects) {
+bool UIExtensions::IsPointerOverUIObjects(std::vector<Engine::Entity*>& objects) {
     objects = Engine::PointerRouter::HitTest(Engine::Input::PointerPosition());
     return !objects.empty();
 }
 
-bool UiExtensions::IsPointerOverSpecificUIObjects(std::span<Engine::Entity* const> objects) {
+bool UIExtensions::IsPointerOverSpecificUIObjects(std::span<Engine::Entity* const> objects) {
     std::vector<Engine::Entity*> hits;
     IsPointerOverUIObjects(hits);
     return std::ranges::any_of(hits, [&](Engine::Entity* hit) { return std::ranges::find(objects, hit) != objects.end(); });
 }
 
-Engine::Rect UiExtensions::GetWorldRect(const Engine::UiRect& element) {
+Engine::Rect UIExtensions::GetWorldRect(const Engine::UiRect& element) {
     Engine::Vector3 corners[4];
     element.WorldCorners(corners);
     return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
 }
 
-Engine::Vector3 UiExtensions::ViewportToCanvasPosition(const Engine::Canvas& canvas, Engine::Vector2 viewport) {
+Engine::Vector3 UIExtensions::ViewportToCanvasPosition(const Engine::Canvas& canvas, Engine::Vector2 viewport) {
     Engine::Vector2 size = canvas.Size();
     return {(viewport.x - 0.5f) * size.x, (viewport.y - 0.5f) * size.y, 0};
 }
 
-Engine::Vector3 UiExtensions::ScreenToCanvasPosition(const Engine::Canvas& canvas, Engine::Vector2 screen) {
+Engine::Vector3 UIExtensions::ScreenToCanvasPosition(const Engine::Canvas& canvas, Engine::Vector2 screen) {
     Engine::Vector2 size = Engine::Renderer::ScreenSize();
     if (size.x <= 0 || size.y <= 0) return {};
     return ViewportToCanvasPosition(canvas, {screen.x / size.x, screen.y / size.y});
 }
 
-Engine::Vector3 UiExtensions::WorldToCanvasPosition(const Engine::Canvas& canvas, Engine::Vector3 world,
+Engine::Vector3 UIExtensions::WorldToCanvasPosition(const Engine::Canvas& canvas, Engine::Vector3 world,
                                                     const Engine::Camera* camera) {
     if (!camera) camera = Engine::Camera::Main();
     if (!camera) {
-        Engine::Log::Error("UiExtensions", "WorldToCanvasPosition: there is no camera to see the point through");
+        Engine::Log::Error("UIExtensions", "WorldToCanvasPosition: there is no camera to see the point through");
         return {};
     }
     return ViewportToCanvasPosition(canvas, camera->WorldToViewportPoint(world).XY());

@@ -19,7 +19,7 @@ namespace Tarvolin {
 
 /// The interface half of the shared operations: scale animations of elements, and pointer and canvas geometry.
 /// Durations and delays are seconds. Every animation dies with its element, without calling onComplete.
-class UiExtensions {
+class UIExtensions {
 public:
     using Callback = std::function<void()>;
 

@@ -1,4 +1,4 @@
-#include "game/ui/UiTrail.h"
+#include "game/ui/common/UITrail.h"
 
 #include <algorithm>
 
@@ -11,11 +11,11 @@
 
 namespace Tarvolin::UI {
 
-UiTrail::UiTrail() { SetHitTestable(false); }
+UITrail::UITrail() { SetHitTestable(false); }
 
-void UiTrail::SetTarget(Engine::UiRect* value) { target = value; }
+void UITrail::SetTarget(Engine::UiRect* value) { target = value; }
 
-void UiTrail::Reflect(Engine::Fields& fields) {
+void UITrail::Reflect(Engine::Fields& fields) {
     UiGraphic::Reflect(fields);
     fields.Field("target", target);
     fields.Field("lifetime", lifetime);
@@ -24,23 +24,23 @@ void UiTrail::Reflect(Engine::Fields& fields) {
     fields.Field("endWidth", endWidth);
 }
 
-std::vector<Engine::Vector2> UiTrail::Points() const {
+std::vector<Engine::Vector2> UITrail::Points() const {
     std::vector<Engine::Vector2> result;
     result.reserve(points.size());
     for (const TrailPoint& point : points) result.push_back(point.position);
     return result;
 }
 
-void UiTrail::OnAfterFrame() {
+void UITrail::OnAfterFrame() {
     double now = Engine::Time::TimeSinceStart();
     std::erase_if(points, [&](const TrailPoint& p) { return now - p.bornAt > lifetime; });
-    if (!target || !target->GetEntity().ActiveInHierarchy()) return;
+    if (!target || !target->GetEntity().IsActiveInTree()) return;
     Engine::Vector2 here = GetTransform().InverseTransformPoint(target->WorldPosition()).XY();
     if (points.empty() || Engine::Vector2::Distance(points.back().position, here) >= minVertexDistance)
         points.push_back({here, now});
 }
 
-void UiTrail::Paint(Engine::UiPainter& painter) {
+void UITrail::Paint(Engine::UiPainter& painter) {
     if (points.size() < 2 || lifetime <= 0) return;
     Engine::Color color = DrawColor();
     double now = Engine::Time::TimeSinceStart();

@@ -17,9 +17,9 @@ namespace Tarvolin::UI {
 /// `startWidth` at the target to `endWidth` at the oldest point, its colour's alpha fading to 0 the same way. Put it
 /// on an element that does not move (one stretched over the window) and under the target in drawing order. It
 /// never catches the pointer.
-class UiTrail final : public Engine::UiGraphic {
+class UITrail final : public Engine::UiGraphic {
 public:
-    UiTrail();
+    UITrail();
 
     [[nodiscard]] Engine::UiRect* Target() const { return target.Get(); }
     void SetTarget(Engine::UiRect* value);
@@ -33,7 +33,7 @@ public:
     void OnAfterFrame() override;
     void Paint(Engine::UiPainter& painter) override;
     void Reflect(Engine::Fields& fields) override;
-    [[nodiscard]] const char* TypeName() const override { return "UiTrail"; }
+    [[nodiscard]] const char* TypeName() const override { return "UITrail"; }
 
 private:
     struct TrailPoint {

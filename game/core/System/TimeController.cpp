@@ -1,4 +1,4 @@
-#include "game/core/System/TimeController.h"
+#include "game/flow/TimeController.h"
 
 #include "engine/time/Time.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/Cameras/CameraController.h"
+#include "game/fx/CameraController.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Log.h"

@@ -1,12 +1,12 @@
-#include "game/ui/Flow/GameController.h"
+#include "game/flow/GameController.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 #include "game/core/EventBus.h"
 #include "game/core/Global.h"
-#include "game/core/System/TimeController.h"
-#include "game/ui/LobbyScreen.h"
-#include "game/ui/Scenes/SceneLoader.h"
+#include "game/flow/TimeController.h"
+#include "game/ui/lobby/LobbyScreen.h"
+#include "game/flow/SceneLoader.h"
 #include "game/ui/UIController.h"
 
 namespace Tarvolin::Flow {

@@ -1,4 +1,4 @@
-#include "game/ui/Scenes/SceneLoader.h"
+#include "game/flow/SceneLoader.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -14,7 +14,7 @@
 #include "game/core/Global.h"
 #include "game/core/RoutinesHolder.h"
 #include "game/core/StaticRegistries.h"
-#include "game/core/System/TimeController.h"
+#include "game/flow/TimeController.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/UIController.h"
 
@@ -40,7 +40,7 @@ Engine::Routine Loading(std::string path, SceneLoader::Callback onSceneLoaded, S
     Engine::Assets::ReleaseUnused();
 
     co_await Engine::Scenes::Load(path);
-    if (Engine::Scene* loaded = Engine::Scenes::At(1)) Engine::Scenes::SetActive(*loaded);
+    if (Engine::Scene* loaded = Engine::Scenes::At(1)) Engine::Scenes::SetCurrent(*loaded);
     if (onSceneLoaded) onSceneLoaded();
     System::TimeController::ChangeTimeScale(std::max(timeScale, 1.f));
 

@@ -1,4 +1,4 @@
-#include "game/ui/Utilities/ParentChanger.h"
+#include "game/ui/common/ParentChanger.h"
 
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "game/ui/Utilities/QualityChanger.h"
+#include "game/ui/common/QualityChanger.h"
 
 #include <numeric>
 
@@ -6,7 +6,7 @@
 #include "engine/core/Entity.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
-#include "game/ui/Flow/GameController.h"
+#include "game/flow/GameController.h"
 
 namespace Tarvolin::Utilities {
 

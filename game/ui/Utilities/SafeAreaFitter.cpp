@@ -1,4 +1,4 @@
-#include "game/ui/Utilities/SafeAreaFitter.h"
+#include "game/ui/common/SafeAreaFitter.h"
 
 #include "engine/core/Entity.h"
 #include "engine/render/Renderer.h"
@@ -11,13 +11,13 @@ Engine::Rect SafeAreaFitter::SafeArea() {
     return {0, 0, screen.x, screen.y};
 }
 
-void SafeAreaFitter::AddRequiredComponents(Engine::Entity& entity) { entity.GetOrAddComponent<Engine::UiRect>(); }
+void SafeAreaFitter::AddRequiredComponents(Engine::Entity& entity) { entity.FindOrAdd<Engine::UiRect>(); }
 
 void SafeAreaFitter::OnFirstFrame() {
     Engine::Vector2 screen = Engine::Renderer::ScreenSize();
     if (screen.x <= 0 || screen.y <= 0) return;
     Engine::Rect area = SafeArea();
-    GetEntity().GetComponent<Engine::UiRect>()->SetAnchors({area.x / screen.x, area.y / screen.y},
+    GetEntity().Find<Engine::UiRect>()->SetAnchors({area.x / screen.x, area.y / screen.y},
                                                            {(area.x + area.width) / screen.x,
                                                             (area.y + area.height) / screen.y});
 }

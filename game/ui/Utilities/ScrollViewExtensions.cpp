@@ -1,4 +1,4 @@
-#include "game/ui/Utilities/ScrollViewExtensions.h"
+#include "game/ui/common/ScrollViewExtensions.h"
 
 #include "engine/core/Entity.h"
 // UiRect first: ScrollView.h uses it complete.

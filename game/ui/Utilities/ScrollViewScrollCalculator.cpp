@@ -1,4 +1,4 @@
-#include "game/ui/Utilities/ScrollViewScrollCalculator.h"
+#include "game/ui/common/ScrollViewScrollCalculator.h"
 
 #include "engine/core/Entity.h"
 // UiRect first: ScrollView.h uses it complete.

@@ -37,10 +37,10 @@ protected:
         EngineTest::SetUp();
         knight = &Entity::Create("Knight");
         body = &Entity::Create("Body", &knight->GetTransform());
-        visual = &body->AddComponent<SpriteVisual>();
+        visual = &body->Add<SpriteVisual>();
         arm = &Entity::Create("Arm", &body->GetTransform());
-        recorder = &knight->AddComponent<EventRecorder>();
-        animator = &knight->AddComponent<Animator>();
+        recorder = &knight->Add<EventRecorder>();
+        animator = &knight->Add<Animator>();
         animator->SetGraph("Animations/Test/Unit");
         animator->EventFired.Add([this](const std::string& name) { fired.push_back({name, Time::TimeSinceStart()}); });
     }
@@ -125,7 +125,7 @@ TEST_F(AnimatorTest, StopsRaisingTheOldClipsEventsWhenAListenerStartsAnotherStat
 }
 
 TEST_F(AnimatorTest, CallsOnlyActiveAndEnabledReceivers) {
-    auto& disabled = knight->AddComponent<EventRecorder>();
+    auto& disabled = knight->Add<EventRecorder>();
     disabled.SetEnabled(false);
     animator->SetTrigger("Attack");
     Seconds(0.6f);
@@ -335,11 +335,11 @@ TEST_F(AnimatorTest, IsAuthoredInATemplateWithItsGraphAndSpeed) {
     auto authored = Template::FromJson(*document, "test");
     ASSERT_NE(authored, nullptr);
     Entity& archer = Templates::Copy(*authored);
-    auto* copy = archer.GetComponent<Animator>();
+    auto* copy = archer.Find<Animator>();
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->GraphPath(), "Animations/Test/Unit");
     EXPECT_EQ(copy->Speed(), 2);
     copy->SetBool("Moving", true);
     Frames(3);  // 0.1 s into Walk at speed 2
-    EXPECT_NEAR(archer.GetTransform().Find("Body")->LocalPosition().y, 0.4f, Near);
+    EXPECT_NEAR(archer.GetTransform().FindChild("Body")->LocalPosition().y, 0.4f, Near);
 }

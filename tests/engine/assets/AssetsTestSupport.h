@@ -73,7 +73,7 @@ public:
     void OnCreated() override {
         Engine::Transform* top = &GetTransform();
         while (top->Parent()) top = top->Parent();
-        Notes().push_back({"created", GetEntity().Name(), top->GetEntity().GetComponentsInChildren<Engine::Component>(true).size()});
+        Notes().push_back({"created", GetEntity().Name(), top->GetEntity().FindAllBelow<Engine::Component>(true).size()});
     }
     void OnFirstFrame() override { Notes().push_back({"first frame", GetEntity().Name()}); }
     const char* TypeName() const override { return "TestProbe"; }

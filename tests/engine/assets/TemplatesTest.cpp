@@ -13,7 +13,7 @@ using namespace Engine;
 /// Needs a TestHealth beside it, as a collider needs a body.
 class TestSensor : public Component {
 public:
-    void AddRequiredComponents(Entity& entity) override { entity.GetOrAddComponent<TestHealth>(); }
+    void AddRequiredComponents(Entity& entity) override { entity.FindOrAdd<TestHealth>(); }
     const char* TypeName() const override { return "TestSensor"; }
 };
 
@@ -38,7 +38,7 @@ protected:
         return document ? Template::FromJson(*document, "Templates/Inline.json") : nullptr;
     }
     [[nodiscard]] static Entity& Child(const Entity& entity, std::string_view path) {
-        Transform* found = entity.GetTransform().Find(path);
+        Transform* found = entity.GetTransform().FindChild(path);
         EXPECT_NE(found, nullptr) << path;
         return found->GetEntity();
     }
@@ -52,12 +52,12 @@ TEST_F(TemplatesTest, AppliesATemplatesOverridesOverItsBase) {
     EXPECT_EQ(archer.GetTransform().LocalPosition(), (Vector3{1, 2, 0}));  // from the base
     EXPECT_EQ(archer.GetTransform().LocalRotation(), 15);
     // Components match by type in order: the first TestHealth overrides the base's, the second is added.
-    auto healths = archer.GetComponents<TestHealth>();
+    auto healths = archer.FindAll<TestHealth>();
     ASSERT_EQ(healths.size(), 2u);
     EXPECT_EQ(healths[0]->max, 20);
     EXPECT_EQ(healths[0]->current, 7);
     EXPECT_EQ(healths[1]->max, 1);
-    auto* mover = archer.GetComponent<TestMover>();
+    auto* mover = archer.Find<TestMover>();
     ASSERT_NE(mover, nullptr);
     EXPECT_FALSE(mover->Enabled());
     EXPECT_EQ(mover->speed, 2.5f);
@@ -69,13 +69,13 @@ TEST_F(TemplatesTest, AppliesATemplatesOverridesOverItsBase) {
     EXPECT_EQ(children[1]->GetEntity().Name(), "Shadow");
     EXPECT_EQ(children[2]->GetEntity().Name(), "Bow");
     EXPECT_EQ(children[0]->LocalPosition(), (Vector3{0, 0.5f, 0}));
-    EXPECT_EQ(children[0]->GetEntity().GetComponent<TestHealth>()->max, 3);
-    EXPECT_FALSE(children[1]->GetEntity().ActiveSelf());
-    EXPECT_EQ(children[2]->GetEntity().GetComponent<TestHealth>()->max, 4);
+    EXPECT_EQ(children[0]->GetEntity().Find<TestHealth>()->max, 3);
+    EXPECT_FALSE(children[1]->GetEntity().IsActive());
+    EXPECT_EQ(children[2]->GetEntity().Find<TestHealth>()->max, 4);
     EXPECT_EQ(mover->target.Get(), &Child(archer, "Body/Tip"));
     // A list given again replaces the base's list as a whole.
     ASSERT_EQ(mover->allies.size(), 1u);
-    EXPECT_EQ(mover->allies[0].Get(), children[2]->GetEntity().GetComponent<TestHealth>());
+    EXPECT_EQ(mover->allies[0].Get(), children[2]->GetEntity().Find<TestHealth>());
     EXPECT_FALSE(HasLog(ELogLevel::Error, {"Assets"}));
 }
 
@@ -87,50 +87,50 @@ TEST_F(TemplatesTest, PointsPathReferencesAtTheCopysOwnEntitiesAndComponents) {
 
     EXPECT_EQ(second.GetTransform().Parent(), &parent.GetTransform());
     for (Entity* copy : {&first, &second}) {
-        auto* mover = copy->GetComponent<TestMover>();
+        auto* mover = copy->Find<TestMover>();
         ASSERT_NE(mover, nullptr);
         Entity& tip = Child(*copy, "Body/Tip");
         Entity& body = Child(*copy, "Body");
         EXPECT_EQ(mover->target.Get(), &tip);
         EXPECT_EQ(mover->tip.Get(), &tip.GetTransform());
-        EXPECT_EQ(mover->partner.Get(), body.GetComponent<TestHealth>());
+        EXPECT_EQ(mover->partner.Get(), body.Find<TestHealth>());
         ASSERT_EQ(mover->allies.size(), 2u);
-        EXPECT_EQ(mover->allies[0].Get(), body.GetComponent<TestHealth>());
-        EXPECT_EQ(mover->allies[1].Get(), copy->GetComponent<TestHealth>());
+        EXPECT_EQ(mover->allies[0].Get(), body.Find<TestHealth>());
+        EXPECT_EQ(mover->allies[1].Get(), copy->Find<TestHealth>());
         EXPECT_EQ(mover->waypoints, (std::vector<Vector2>{{0, 0}, {1, 2}}));
         EXPECT_EQ(mover->tint, (Color{1, 0, 0, 128 / 255.f}));
         EXPECT_EQ(mover->projectile.Path(), "Templates/Arrow");
         ASSERT_NE(mover->projectile.Get(), nullptr);
         EXPECT_EQ(mover->projectile.Get()->Name(), "Arrow");
     }
-    EXPECT_NE(first.GetComponent<TestMover>()->target.Get(), second.GetComponent<TestMover>()->target.Get());
+    EXPECT_NE(first.Find<TestMover>()->target.Get(), second.Find<TestMover>()->target.Get());
 }
 
 TEST_F(TemplatesTest, CopiesALiveEntityRemappingReferencesInsideItsSubtreeAndKeepingThoseOutside) {
     Entity& outsider = Entity::Create("Outsider");
     Entity& live = Templates::Copy(*Load("Templates/Unit"));
-    auto* liveMover = live.GetComponent<TestMover>();
+    auto* liveMover = live.Find<TestMover>();
     liveMover->speed = 7;
     liveMover->target = &outsider;
     liveMover->SetEnabled(false);
-    live.AddComponent<Unregistered>();
-    Child(live, "Body").GetComponent<TestHealth>()->current = 42;
+    live.Add<Unregistered>();
+    Child(live, "Body").Find<TestHealth>()->current = 42;
 
     Entity& copy = Templates::Copy(live);
 
     ASSERT_NE(&copy, &live);
-    auto* mover = copy.GetComponent<TestMover>();
+    auto* mover = copy.Find<TestMover>();
     ASSERT_NE(mover, nullptr);
     EXPECT_EQ(mover->speed, 7);
     EXPECT_FALSE(mover->Enabled());
     EXPECT_EQ(mover->target.Get(), &outsider);
     EXPECT_EQ(mover->tip.Get(), &Child(copy, "Body/Tip").GetTransform());
-    EXPECT_EQ(mover->partner.Get(), Child(copy, "Body").GetComponent<TestHealth>());
-    EXPECT_EQ(mover->allies[1].Get(), copy.GetComponent<TestHealth>());
-    EXPECT_EQ(Child(copy, "Body").GetComponent<TestHealth>()->current, 42);
-    EXPECT_FALSE(Child(copy, "Shadow").ActiveSelf());
+    EXPECT_EQ(mover->partner.Get(), Child(copy, "Body").Find<TestHealth>());
+    EXPECT_EQ(mover->allies[1].Get(), copy.Find<TestHealth>());
+    EXPECT_EQ(Child(copy, "Body").Find<TestHealth>()->current, 42);
+    EXPECT_FALSE(Child(copy, "Shadow").IsActive());
     EXPECT_EQ(copy.GetTransform().LocalRotation(), 15);
-    EXPECT_EQ(copy.GetComponent<Unregistered>(), nullptr);
+    EXPECT_EQ(copy.Find<Unregistered>(), nullptr);
     EXPECT_TRUE(HasLog(ELogLevel::Warning, {"unregistered"}));
 }
 
@@ -148,7 +148,7 @@ TEST_F(TemplatesTest, CopiesALiveEntityUnderItsOwnChildWithoutCopyingTheCopy) {
 
 TEST_F(TemplatesTest, RunsEveryCreationStepOfACopyWithAllItsComponentsPresentAndBeforeAnyFirstFrame) {
     Entity& probe = Templates::Copy(*Load("Templates/Probe"));
-    size_t total = probe.GetComponentsInChildren<Component>(true).size();
+    size_t total = probe.FindAllBelow<Component>(true).size();
     ASSERT_EQ(total, 6u);  // two entities: a transform, a probe and a health each
 
     auto& notes = TestProbe::Notes();
@@ -174,15 +174,15 @@ TEST_F(TemplatesTest, ReportsABrokenTemplateByFileEntityAndFieldAndStillLoadsThe
     ClearLog();
     Entity& copy = Templates::Copy(*broken);
     EXPECT_TRUE(Logged().empty());  // reported once, when read
-    auto* health = copy.GetComponent<TestHealth>();
+    auto* health = copy.Find<TestHealth>();
     ASSERT_NE(health, nullptr);
     EXPECT_EQ(health->max, 100);  // the constructor's value
     EXPECT_EQ(health->current, 5);
-    auto* mover = copy.GetComponent<TestMover>();
+    auto* mover = copy.Find<TestMover>();
     ASSERT_NE(mover, nullptr);
     EXPECT_EQ(mover->speed, 4);
     EXPECT_EQ(mover->target.Get(), nullptr);
-    EXPECT_EQ(Child(copy, "Kept").GetComponent<TestHealth>()->max, 2);
+    EXPECT_EQ(Child(copy, "Kept").Find<TestHealth>()->max, 2);
 }
 
 TEST_F(TemplatesTest, ReportsAReferenceToAnEntityWithoutTheReferencedComponentWhenCopying) {
@@ -190,7 +190,7 @@ TEST_F(TemplatesTest, ReportsAReferenceToAnEntityWithoutTheReferencedComponentWh
                                 "children": [{"name": "Bare"}]})");
     ASSERT_NE(inline_, nullptr);
     Entity& copy = Templates::Copy(*inline_);
-    EXPECT_EQ(copy.GetComponent<TestMover>()->partner.Get(), nullptr);
+    EXPECT_EQ(copy.Find<TestMover>()->partner.Get(), nullptr);
     EXPECT_TRUE(HasLog(ELogLevel::Error, {"Templates/Inline.json", "component 'TestMover'", "field 'partner'", "'Bare' has no component"}));
 }
 
@@ -205,7 +205,7 @@ TEST_F(TemplatesTest, UsesAComponentAddedAsRequiredForTheTemplatesEntryOfThatTyp
     auto inline_ = FromText(R"({"components": [{"type": "TestSensor"}, {"type": "TestHealth", "max": 5}]})");
     ASSERT_NE(inline_, nullptr);
     Entity& copy = Templates::Copy(*inline_);
-    auto healths = copy.GetComponents<TestHealth>();
+    auto healths = copy.FindAll<TestHealth>();
     ASSERT_EQ(healths.size(), 1u);
     EXPECT_EQ(healths[0]->max, 5);
     EXPECT_EQ(copy.Name(), "Inline");  // named after the file when the template gives no name
@@ -213,7 +213,7 @@ TEST_F(TemplatesTest, UsesAComponentAddedAsRequiredForTheTemplatesEntryOfThatTyp
 
 TEST_F(TemplatesTest, PeeksAtARootComponentWithoutPlacingAnything) {
     auto unit = Load("Templates/Unit");
-    size_t roots = Scenes::Active().Roots().size();
+    size_t roots = Scenes::Current().Roots().size();
     size_t running = World::RunningCount();
 
     std::unique_ptr<TestMover> mover = unit->Peek<TestMover>();
@@ -223,7 +223,7 @@ TEST_F(TemplatesTest, PeeksAtARootComponentWithoutPlacingAnything) {
     EXPECT_EQ(mover->team, ETestTeam::Player);
     EXPECT_EQ(mover->target.Get(), nullptr);
     EXPECT_FALSE(mover->IsCreated());
-    EXPECT_EQ(Scenes::Active().Roots().size(), roots);
+    EXPECT_EQ(Scenes::Current().Roots().size(), roots);
     EXPECT_EQ(World::RunningCount(), running);
     EXPECT_EQ(Load("Templates/Arrow")->Peek<TestMover>(), nullptr);
     EXPECT_EQ(Load("Templates/Archer")->Peek<TestHealth>()->max, 20);
@@ -236,11 +236,11 @@ TEST_F(TemplatesTest, LoadsASceneFileOfTemplatesAndInlineEntities) {
     Entity& ground = *arena->Roots()[0];
     Entity& hero = *arena->Roots()[1];
     EXPECT_EQ(ground.Name(), "Ground");
-    EXPECT_EQ(ground.GetComponent<TestHealth>()->max, 99);
+    EXPECT_EQ(ground.Find<TestHealth>()->max, 99);
     EXPECT_EQ(hero.Name(), "Hero");
     EXPECT_EQ(hero.GetTransform().LocalPosition(), (Vector3{5, 0, 0}));
-    EXPECT_EQ(hero.GetComponent<TestMover>()->target.Get(), &Child(hero, "Body/Tip"));
-    EXPECT_TRUE(hero.GetComponent<TestMover>()->IsCreated());
+    EXPECT_EQ(hero.Find<TestMover>()->target.Get(), &Child(hero, "Body/Tip"));
+    EXPECT_TRUE(hero.Find<TestMover>()->IsCreated());
 
     EXPECT_EQ(Scenes::LoadNow("Scenes/Nowhere"), nullptr);
     EXPECT_TRUE(HasLog(ELogLevel::Error, {"Scenes/Nowhere.json"}));

@@ -25,7 +25,7 @@ public:
 };
 
 Recorder& AddRecorder(Entity& e, std::string tag) {
-    auto& r = e.AddComponent<Recorder>();
+    auto& r = e.Add<Recorder>();
     r.tag = std::move(tag);
     return r;
 }
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(Lifecycle, HooksRunInDocumentedOrder) {
     Entity& e = Entity::Create("E");
-    e.AddComponent<Recorder>();
+    e.Add<Recorder>();
     EXPECT_EQ(calls, (std::vector<std::string>{"r.created", "r.activated"}));
     Frames(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"r.created", "r.activated", "r.first", "r.frame", "r.after", "r.frame",
@@ -63,21 +63,21 @@ TEST_F(Lifecycle, EveryCreationStepOfABatchRunsBeforeAnyFirstFrame) {
 
 TEST_F(Lifecycle, InactiveEntityIsCreatedOnlyWhenFirstActivated) {
     Entity& parent = Entity::Create("Parent");
-    parent.SetActive(false);
+    parent.Activate(false);
     Entity& child = Entity::Create("Child", &parent.GetTransform());
     AddRecorder(child, "c");
     Frames(1);
     EXPECT_TRUE(calls.empty());
-    EXPECT_FALSE(child.ActiveInHierarchy());
-    parent.SetActive(true);
+    EXPECT_FALSE(child.IsActiveInTree());
+    parent.Activate(true);
     EXPECT_EQ(calls, (std::vector<std::string>{"c.created", "c.activated"}));
-    parent.SetActive(false);
+    parent.Activate(false);
     EXPECT_EQ(calls.back(), "c.deactivated");
 }
 
 TEST_F(Lifecycle, DisabledComponentGetsNoFramesAndFirstFrameWaitsForEnable) {
     Entity& e = Entity::Create("E");
-    auto& r = e.AddComponent<Recorder>();
+    auto& r = e.Add<Recorder>();
     r.SetEnabled(false);
     Frames(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"r.created", "r.activated", "r.deactivated"}));
@@ -89,7 +89,7 @@ TEST_F(Lifecycle, DisabledComponentGetsNoFramesAndFirstFrameWaitsForEnable) {
 
 TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndRefsReadNullAfter) {
     Entity& e = Entity::Create("E");
-    auto& r = e.AddComponent<Recorder>();
+    auto& r = e.Add<Recorder>();
     Ref<Entity> entityRef = &e;
     Ref<Recorder> componentRef = &r;
     Frames(1);
@@ -113,12 +113,12 @@ TEST_F(Lifecycle, DestroyWithDelayWaitsForGameTime) {
 
 TEST_F(Lifecycle, DestroyedComponentRunsOnDestroyedWhileItsEntityStays) {
     Entity& e = Entity::Create("E");
-    auto& r = e.AddComponent<Recorder>();
+    auto& r = e.Add<Recorder>();
     Ref<Recorder> ref = &r;
     Destroy(&r);
     Frames(1);
     EXPECT_FALSE(ref);
-    EXPECT_EQ(e.GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(e.Find<Recorder>(), nullptr);
     EXPECT_EQ(calls.back(), "r.destroyed");
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "r.deactivated"), 1);
 }
@@ -158,13 +158,13 @@ public:
 
 TEST_F(Lifecycle, HooksMayDestroyAndCreateEntitiesWhileFramesAreDispatched) {
     Entity& killer = Entity::Create("Killer");
-    auto& d = killer.AddComponent<DestroysOthers>();
+    auto& d = killer.Add<DestroysOthers>();
     for (int i = 0; i < 5; ++i) {
         Entity& v = Entity::Create("V" + std::to_string(i));
         AddRecorder(v, "v");
         d.victims.emplace_back(&v);
     }
-    killer.AddComponent<Spawner>();
+    killer.Add<Spawner>();
     Frames(5);
     for (auto& v : d.victims) EXPECT_FALSE(v);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "s.first"), 3);
@@ -172,7 +172,7 @@ TEST_F(Lifecycle, HooksMayDestroyAndCreateEntitiesWhileFramesAreDispatched) {
 }
 
 TEST_F(Lifecycle, AnExceptionInAHookIsLoggedWithTheEntityNameAndTheFrameGoesOn) {
-    Entity::Create("Faulty").AddComponent<Thrower>();
+    Entity::Create("Faulty").Add<Thrower>();
     AddRecorder(Entity::Create("Healthy"), "h");
     Frames(2);
     EXPECT_TRUE(HasLog(ELogLevel::Error, {"Faulty", "boom"}));
@@ -196,21 +196,21 @@ namespace {
 class Body : public Component {};
 class NeedsBody : public Component {
 public:
-    void AddRequiredComponents(Entity& e) override { e.GetOrAddComponent<Body>(); }
+    void AddRequiredComponents(Entity& e) override { e.FindOrAdd<Body>(); }
 };
 }  // namespace
 
 TEST_F(Lifecycle, ComponentFindsPeersChildrenAndParents) {
     Entity& root = Entity::Create("Root");
-    root.AddComponent<NeedsBody>();
-    EXPECT_NE(root.GetComponent<Body>(), nullptr) << "required component added first";
+    root.Add<NeedsBody>();
+    EXPECT_NE(root.Find<Body>(), nullptr) << "required component added first";
     Entity& hidden = Entity::Create("Hidden", &root.GetTransform());
-    hidden.AddComponent<Body>();
-    hidden.SetActive(false);
+    hidden.Add<Body>();
+    hidden.Activate(false);
     Entity& shown = Entity::Create("Shown", &root.GetTransform());
-    auto& shownBody = shown.AddComponent<Body>();
-    EXPECT_EQ(root.GetComponentsInChildren<Body>().size(), 2u);
-    EXPECT_EQ(root.GetComponentsInChildren<Body>(true).size(), 3u);
-    EXPECT_EQ(shown.GetComponentInParent<NeedsBody>(), root.GetComponent<NeedsBody>());
-    EXPECT_EQ(root.GetTransform().Find("Shown"), &shownBody.GetTransform());
+    auto& shownBody = shown.Add<Body>();
+    EXPECT_EQ(root.FindAllBelow<Body>().size(), 2u);
+    EXPECT_EQ(root.FindAllBelow<Body>(true).size(), 3u);
+    EXPECT_EQ(shown.FindAbove<NeedsBody>(), root.Find<NeedsBody>());
+    EXPECT_EQ(root.GetTransform().FindChild("Shown"), &shownBody.GetTransform());
 }

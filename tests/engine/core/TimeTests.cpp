@@ -23,7 +23,7 @@ TEST_F(TimeTest, PhysicsStepsFollowTheTimeScale) {
     };
     // One second of frames at 60 fps: 50 steps of 0.02 s at scale 1.
     for (Case c : {Case{1, 50}, Case{3, 150}, Case{0.5f, 25}, Case{0, 0}}) {
-        auto& counter = Entity::Create("C").AddComponent<StepCounter>();
+        auto& counter = Entity::Create("C").Add<StepCounter>();
         Frames(1);  // first frame: the component gets its first frame
         counter.steps = 0;
         Time::SetTimeScale(c.scale);
@@ -45,7 +45,7 @@ TEST_F(TimeTest, ScaleZeroStopsGameTimeButNotRealTime) {
 }
 
 TEST_F(TimeTest, AVeryLongFrameRunsAtMostEightSteps) {
-    auto& counter = Entity::Create("C").AddComponent<StepCounter>();
+    auto& counter = Entity::Create("C").Add<StepCounter>();
     Frames(1);
     counter.steps = 0;
     Tick(1.0f);

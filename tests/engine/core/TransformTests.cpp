@@ -79,8 +79,8 @@ TEST_F(TransformTest, AxesFollowWorldRotation) {
 
 TEST_F(TransformTest, ReparentingUnderAnInactiveParentDeactivates) {
     Entity& parent = Entity::Create("P");
-    parent.SetActive(false);
+    parent.Activate(false);
     Entity& e = Entity::Create("E");
     e.GetTransform().SetParent(&parent.GetTransform());
-    EXPECT_FALSE(e.ActiveInHierarchy());
+    EXPECT_FALSE(e.IsActiveInTree());
 }

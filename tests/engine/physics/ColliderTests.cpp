@@ -32,9 +32,9 @@ TEST_F(ColliderTest, ClosestPointLiesOnTheShapeOrIsThePointItselfInside) {
     };
     // Every shape sits on an entity at (1, 2): a 2 × 1 box, a circle of radius 1, a vertical capsule 1 × 3.
     std::function<Collider&(Entity&)> make[] = {
-        [](Entity& e) -> Collider& { auto& c = e.AddComponent<BoxCollider>(); c.SetSize({2, 1}); return c; },
-        [](Entity& e) -> Collider& { auto& c = e.AddComponent<CircleCollider>(); c.SetRadius(1); return c; },
-        [](Entity& e) -> Collider& { auto& c = e.AddComponent<CapsuleCollider>(); c.SetSize({1, 3}); return c; },
+        [](Entity& e) -> Collider& { auto& c = e.Add<BoxCollider>(); c.SetSize({2, 1}); return c; },
+        [](Entity& e) -> Collider& { auto& c = e.Add<CircleCollider>(); c.SetRadius(1); return c; },
+        [](Entity& e) -> Collider& { auto& c = e.Add<CapsuleCollider>(); c.SetSize({1, 3}); return c; },
     };
     const Case cases[] = {
         {"box", {5, 2}, {2, 2}},          {"box", {1, 5}, {1, 2.5f}},      {"box", {4, 6}, {2, 2.5f}},
@@ -50,7 +50,7 @@ TEST_F(ColliderTest, ClosestPointLiesOnTheShapeOrIsThePointItselfInside) {
         Collider& collider = make[kind](e);
         SCOPED_TRACE(testing::Message() << c.shape << " from (" << c.point.x << ", " << c.point.y << ")");
         ExpectNear(collider.ClosestPoint(c.point), c.expected);
-        DestroyImmediate(&e);
+        DestroyNow(&e);
     }
 }
 
@@ -58,9 +58,9 @@ TEST_F(ColliderTest, NegativeXScaleMirrorsOffsetsAndFollowsAFlipAtRunTime) {
     Entity& building = Entity::Create("Building");
     building.GetTransform().SetPosition({2, 0});
     Entity& piece = Entity::Create("Piece", &building.GetTransform());
-    auto& box = piece.AddComponent<BoxCollider>();
+    auto& box = piece.Add<BoxCollider>();
     box.SetOffset({1, 0.5f});
-    auto& capsule = piece.AddComponent<CapsuleCollider>();
+    auto& capsule = piece.Add<CapsuleCollider>();
     capsule.SetOffset({-1, 0});
     ExpectNear(box.Bounds().center, {3, 0.5f});
 
@@ -80,7 +80,7 @@ TEST_F(ColliderTest, MirroredBodyKeepsItsMirroredShapeWhileItFalls) {
     Ground();
     Entity& e = Crate({0, 3});
     e.GetTransform().SetLocalScale({-1, 1, 1});
-    auto& box = *e.GetComponent<BoxCollider>();
+    auto& box = *e.Find<BoxCollider>();
     box.SetSize({1, 0.5f});
     box.SetOffset({0.5f, 0});
     Steps(100);
@@ -93,7 +93,7 @@ TEST_F(ColliderTest, BoundsGiveCentreMinMaxAndSizeOfTheRotatedShape) {
     Entity& e = Entity::Create("Box");
     e.GetTransform().SetPosition({1, 1});
     e.GetTransform().SetRotation(90);
-    auto& box = e.AddComponent<BoxCollider>();
+    auto& box = e.Add<BoxCollider>();
     box.SetSize({4, 2});
     BoundingBox b = box.Bounds();
     ExpectNear(b.center, {1, 1});
@@ -109,9 +109,9 @@ TEST_F(ColliderTest, BoundsGiveCentreMinMaxAndSizeOfTheRotatedShape) {
 
 TEST_F(ColliderTest, DisabledColliderIsPassedThroughAndWorksAgainWhenReEnabled) {
     Entity& ground = Ground();
-    auto& floor = *ground.GetComponent<BoxCollider>();
+    auto& floor = *ground.Find<BoxCollider>();
     Entity& first = Ball({0, 0.5f}, "First");
-    auto& firstHits = first.AddComponent<Tarvolin::Testing::ContactRecorder>();
+    auto& firstHits = first.Add<Tarvolin::Testing::ContactRecorder>();
     BodyOf(first).SetLinearVelocity({0, -15});
 
     floor.SetEnabled(false);
@@ -128,12 +128,12 @@ TEST_F(ColliderTest, DisabledColliderIsPassedThroughAndWorksAgainWhenReEnabled) 
 
 TEST_F(ColliderTest, BadSizesAreLoggedAndGiveNoShape) {
     Entity& e = Entity::Create("Broken");
-    auto& box = e.AddComponent<BoxCollider>();
+    auto& box = e.Add<BoxCollider>();
     box.SetSize({-1, 2});
     EXPECT_TRUE(HasLog(ELogLevel::Warning, {"BoxCollider", "size (-1, 2)"}));
     EXPECT_EQ(box.Size().x, 0);
     EXPECT_TRUE(Physics::QueryPoint({0, 0}).empty());
-    auto& circle = e.AddComponent<CircleCollider>();
+    auto& circle = e.Add<CircleCollider>();
     circle.SetRadius(NAN);
     EXPECT_TRUE(HasLog(ELogLevel::Warning, {"CircleCollider", "radius"}));
     EXPECT_TRUE(Physics::QueryPoint({0, 0}).empty());
@@ -143,7 +143,7 @@ TEST_F(ColliderTest, SolidPolygonFillsConcavePathsAndOutlinePolygonIsHollow) {
     // An L: the notch at (1.5, 1.5) is outside it.
     std::vector<Vector2> l{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
     Entity& e = Entity::Create("Ground");
-    auto& polygon = e.AddComponent<PolygonCollider>();
+    auto& polygon = e.Add<PolygonCollider>();
     polygon.SetPaths({l, {{5, 0}, {5, 1}, {6, 1}, {6, 0}}});  // the second path wound clockwise
     EXPECT_TRUE(Finds({0.5f, 1.5f}, polygon));
     EXPECT_TRUE(Finds({1.5f, 0.5f}, polygon));
@@ -158,7 +158,7 @@ TEST_F(ColliderTest, SolidPolygonFillsConcavePathsAndOutlinePolygonIsHollow) {
 TEST_F(ColliderTest, OutlineGroundHoldsBodiesFromAboveEvenWhenMirrored) {
     Entity& e = Entity::Create("Ground");
     e.GetTransform().SetLocalScale({-1, 1, 1});
-    auto& polygon = e.AddComponent<PolygonCollider>();
+    auto& polygon = e.Add<PolygonCollider>();
     polygon.SetMode(EPolygonMode::Outline);
     polygon.SetPaths({{{-10, -1}, {10, -1}, {10, 0}, {-10, 0}}});
     Entity& ball = Ball({0, 2});
@@ -168,7 +168,7 @@ TEST_F(ColliderTest, OutlineGroundHoldsBodiesFromAboveEvenWhenMirrored) {
 
 TEST_F(ColliderTest, SelfCrossingPathIsLoggedAndFilledAsFarAsItGoes) {
     Entity& e = Entity::Create("Bow");
-    auto& polygon = e.AddComponent<PolygonCollider>();
+    auto& polygon = e.Add<PolygonCollider>();
     polygon.SetPaths({{{0, 0}, {2, 2}, {2, 0}, {0, 2}}, {{0, 0}, {1, 1}}});
     EXPECT_TRUE(HasLog(ELogLevel::Warning, {"PolygonCollider", "path 0 crosses itself"}));
     EXPECT_TRUE(HasLog(ELogLevel::Warning, {"PolygonCollider", "path 1 has 2 points"}));

@@ -19,7 +19,7 @@ public:
     int contacts = 0;
     void OnContact(const Contact& contact) override {
         ++contacts;
-        if (immediately) DestroyImmediate(&contact.other->GetEntity());
+        if (immediately) DestroyNow(&contact.other->GetEntity());
         else Destroy(&contact.other->GetEntity());
     }
 };
@@ -28,17 +28,17 @@ public:
 class Freezer : public Component {
 public:
     void OnContact(const Contact&) override {
-        if (GetComponent<BoxCollider>()) return;
-        GetComponent<PhysicsBody>()->SetBodyType(EBodyType::Kinematic);
-        GetComponent<PhysicsBody>()->SetLinearVelocity({});
-        GetEntity().AddComponent<BoxCollider>().SetSize({2, 0.2f});
+        if (Find<BoxCollider>()) return;
+        Find<PhysicsBody>()->SetBodyType(EBodyType::Kinematic);
+        Find<PhysicsBody>()->SetLinearVelocity({});
+        GetEntity().Add<BoxCollider>().SetSize({2, 0.2f});
     }
 };
 
 /// Destroys its own entity at once on contact, while the delivery to that entity is under way.
 class SelfDestruct : public Component {
 public:
-    void OnContact(const Contact&) override { DestroyImmediate(&GetEntity()); }
+    void OnContact(const Contact&) override { DestroyNow(&GetEntity()); }
 };
 
 class Tally : public Component {
@@ -52,9 +52,9 @@ int LayerNamed(const char* name) { return Layers::NameToIndex(name); }
 
 TEST_F(ContactTest, ContactReportsRelativeVelocityAndNormalsFromEachSide) {
     Entity& ground = Ground();
-    auto& groundHits = ground.AddComponent<ContactRecorder>();
+    auto& groundHits = ground.Add<ContactRecorder>();
     Entity& ball = Ball({0, 5.25f});
-    auto& ballHits = ball.AddComponent<ContactRecorder>();
+    auto& ballHits = ball.Add<ContactRecorder>();
     Steps(80);
 
     ASSERT_EQ(ballHits.contacts.size(), 1u);
@@ -80,11 +80,11 @@ TEST_F(ContactTest, ContactReachesTheEntityHoldingTheBodyOfAChildCollider) {
     Ground();
     Entity& unit = Entity::Create("Unit");
     unit.GetTransform().SetPosition({0, 2});
-    unit.AddComponent<PhysicsBody>();
-    auto& unitHits = unit.AddComponent<ContactRecorder>();
+    unit.Add<PhysicsBody>();
+    auto& unitHits = unit.Add<ContactRecorder>();
     Entity& foot = Entity::Create("Foot", &unit.GetTransform());
-    foot.AddComponent<CircleCollider>().SetRadius(0.2f);
-    auto& footHits = foot.AddComponent<ContactRecorder>();
+    foot.Add<CircleCollider>().SetRadius(0.2f);
+    auto& footHits = foot.Add<ContactRecorder>();
     Steps(60);
     EXPECT_EQ(unitHits.contacts.size(), 1u);
     EXPECT_EQ(footHits.contacts.size(), 1u);
@@ -94,11 +94,11 @@ TEST_F(ContactTest, CompoundColliderTouchingWithSeveralPiecesReportsOneContact) 
     Ground();
     Entity& log = Entity::Create("Log");
     log.GetTransform().SetPosition({0, 1});
-    log.AddComponent<PhysicsBody>();
-    auto& capsule = log.AddComponent<CapsuleCollider>();
+    log.Add<PhysicsBody>();
+    auto& capsule = log.Add<CapsuleCollider>();
     capsule.SetSize({3, 0.5f});
     capsule.SetDirection(ECapsuleDirection::Horizontal);
-    auto& hits = log.AddComponent<ContactRecorder>();
+    auto& hits = log.Add<ContactRecorder>();
     Steps(100);
     EXPECT_EQ(hits.contacts.size(), 1u);
     EXPECT_NEAR(capsule.Bounds().min.y, 0, 0.02f) << "lying flat on the ground";
@@ -107,13 +107,13 @@ TEST_F(ContactTest, CompoundColliderTouchingWithSeveralPiecesReportsOneContact) 
 TEST_F(ContactTest, SensorReportsOverlapsOnBothSidesAndStopsNothing) {
     Entity& gate = Entity::Create("Gate");
     gate.GetTransform().SetPosition({0, 2});
-    auto& sensor = gate.AddComponent<BoxCollider>();
+    auto& sensor = gate.Add<BoxCollider>();
     sensor.SetSize({2, 1});
     sensor.SetSensor(true);
-    auto& gateHits = gate.AddComponent<ContactRecorder>();
+    auto& gateHits = gate.Add<ContactRecorder>();
     Ground();
     Entity& ball = Ball({0, 4});
-    auto& ballHits = ball.AddComponent<ContactRecorder>();
+    auto& ballHits = ball.Add<ContactRecorder>();
     Steps(100);
     EXPECT_EQ(ballHits.sensors, std::vector<std::string>{"Gate"});
     EXPECT_EQ(gateHits.sensors, std::vector<std::string>{"Ball"});
@@ -127,27 +127,27 @@ TEST_F(ContactTest, HookMayDestroyTheOtherEntityLaterOrAtOnce) {
     for (bool immediately : {false, true}) {
         SCOPED_TRACE(immediately ? "at once" : "at the end of the frame");
         Entity& ground = Ground();
-        auto& crusher = ground.AddComponent<Crusher>();
+        auto& crusher = ground.Add<Crusher>();
         crusher.immediately = immediately;
         std::vector<Ref<Entity>> balls;
         for (int i = 0; i < 3; ++i) {
             Entity& ball = Ball({float(i), 1});
-            ball.AddComponent<ContactRecorder>();
+            ball.Add<ContactRecorder>();
             balls.emplace_back(&ball);
         }
         Steps(40);
         EXPECT_EQ(crusher.contacts, 3) << "all three landed in the same step";
         for (auto& ball : balls) EXPECT_FALSE(ball) << "destroyed";
-        DestroyImmediate(&ground);
+        DestroyNow(&ground);
     }
 }
 
 TEST_F(ContactTest, HookDestroyingItsOwnEntityAtOnceSkipsTheRestOfItsComponents) {
     Ground();
     Entity& ball = Ball({0, 1});
-    ball.AddComponent<SelfDestruct>();
+    ball.Add<SelfDestruct>();
     int later = 0;
-    ball.AddComponent<Tally>().count = &later;
+    ball.Add<Tally>().count = &later;
     Ref<Entity> ref(&ball);
     Steps(40);
     EXPECT_FALSE(ref);
@@ -157,11 +157,11 @@ TEST_F(ContactTest, HookDestroyingItsOwnEntityAtOnceSkipsTheRestOfItsComponents)
 TEST_F(ContactTest, HookMayChangeBodiesAndAddCollidersDuringDelivery) {
     Ground();
     Entity& ball = Ball({0, 2});
-    ball.AddComponent<Freezer>();
+    ball.Add<Freezer>();
     Steps(60);
     EXPECT_EQ(BodyOf(ball).BodyType(), EBodyType::Kinematic);
-    ASSERT_NE(ball.GetComponent<BoxCollider>(), nullptr);
-    EXPECT_EQ(ball.GetComponent<BoxCollider>()->AttachedBody(), &BodyOf(ball));
+    ASSERT_NE(ball.Find<BoxCollider>(), nullptr);
+    EXPECT_EQ(ball.Find<BoxCollider>()->AttachedBody(), &BodyOf(ball));
     float y = PositionOf(ball).y;
     Steps(20);
     EXPECT_NEAR(PositionOf(ball).y, y, 1e-4f);
@@ -174,8 +174,8 @@ TEST_F(ContactTest, ExcludedLayerEndsATouchAtOnceAndClearingItLetsTouchesBeginAg
     lower.SetLayer(LayerNamed("Enemy"));
     Entity& crate = Crate({0, 0.5f});
     crate.SetLayer(LayerNamed("Player"));
-    auto& box = *crate.GetComponent<BoxCollider>();
-    auto& hits = crate.AddComponent<ContactRecorder>();
+    auto& box = *crate.Find<BoxCollider>();
+    auto& hits = crate.Add<ContactRecorder>();
     Steps(20);
     ASSERT_NEAR(PositionOf(crate).y, 0.5f, 0.02f);
     hits.contacts.clear();
@@ -242,9 +242,9 @@ TEST_F(ContactTest, EachSceneHasItsOwnWorld) {
     Scenes::SetReader([](Scene&, const std::string&) { return true; });
     Scene* other = Scenes::LoadNow("Other");
     ASSERT_NE(other, nullptr);
-    Scenes::SetActive(*other);
+    Scenes::SetCurrent(*other);
     Entity& ball = Ball({0, 1});
-    Scenes::SetActive(Scenes::First());
+    Scenes::SetCurrent(Scenes::First());
     Steps(50);
     EXPECT_LT(PositionOf(ball).y, -1) << "the first scene's ground is in another world";
     EXPECT_EQ(Physics::QueryPoint(PositionOf(ball)).size(), 1u) << "queries search every scene";

@@ -15,7 +15,7 @@ class PhysicsBodyTest : public Tarvolin::Testing::PhysicsTest {};
 class Pusher : public Component {
 public:
     Vector2 force;
-    void OnPhysicsStep() override { GetComponent<PhysicsBody>()->ApplyForce(force); }
+    void OnPhysicsStep() override { Find<PhysicsBody>()->ApplyForce(force); }
 };
 
 /// Keeps its body's speed at or below a limit, as a behaviour would in its physics step.
@@ -23,14 +23,14 @@ class SpeedLimit : public Component {
 public:
     float maxSpeed = 2;
     void OnPhysicsStep() override {
-        PhysicsBody& body = *GetComponent<PhysicsBody>();
+        PhysicsBody& body = *Find<PhysicsBody>();
         Vector2 v = body.LinearVelocity();
         if (v.Length() > maxSpeed) body.SetLinearVelocity(v.Normalized() * maxSpeed);
     }
 };
 
 Entity& Floating(Entity& e, float mass) {
-    PhysicsBody& body = *e.GetComponent<PhysicsBody>();
+    PhysicsBody& body = *e.Find<PhysicsBody>();
     body.SetGravityScale(0);
     body.SetMass(mass);
     return e;
@@ -52,7 +52,7 @@ TEST_F(PhysicsBodyTest, ImpulseChangesVelocityAtOnceWhileForceActsOverTheStep) {
 TEST_F(PhysicsBodyTest, ForceAppliedEveryStepForOneSecondMatchesAnImpulseOfTheSameSize) {
     Entity& e = Floating(Ball({0, 0}), 2);
     Steps(1);  // the pusher's steps begin after its first frame
-    e.AddComponent<Pusher>().force = {10, 0};
+    e.Add<Pusher>().force = {10, 0};
     Steps(1);
     Steps(50);
     EXPECT_NEAR(BodyOf(e).LinearVelocity().x, 10.f * 1 / 2, 1e-3f);
@@ -71,14 +71,14 @@ TEST_F(PhysicsBodyTest, HeavyBodyIsBarelyMovedByALightOneWhileAnEqualOneIsPushed
         } else {
             EXPECT_GT(pushed, 3.f);
         }
-        DestroyImmediate(&target);
-        DestroyImmediate(&bullet);
+        DestroyNow(&target);
+        DestroyNow(&bullet);
     }
 }
 
 TEST_F(PhysicsBodyTest, VelocitySetInThePhysicsStepIsWhatTheStepUses) {
     Entity& ball = Ball({0, 100});
-    ball.AddComponent<SpeedLimit>().maxSpeed = 2;
+    ball.Add<SpeedLimit>().maxSpeed = 2;
     Steps(1);
     float startY = PositionOf(ball).y;
     for (int i = 0; i < 100; ++i) {
@@ -106,17 +106,17 @@ TEST_F(PhysicsBodyTest, BodyAddedToAnEntityWithCollidersCarriesThemAndTheyTurnSt
     Ground();
     Entity& e = Entity::Create("Block");
     e.GetTransform().SetPosition({0, 3});
-    auto& box = e.AddComponent<BoxCollider>();
+    auto& box = e.Add<BoxCollider>();
     Steps(20);
     EXPECT_EQ(box.AttachedBody(), nullptr);
     EXPECT_FLOAT_EQ(PositionOf(e).y, 3) << "static without a body";
 
-    auto& body = e.AddComponent<PhysicsBody>();
+    auto& body = e.Add<PhysicsBody>();
     EXPECT_EQ(box.AttachedBody(), &body);
     Steps(100);
     EXPECT_NEAR(PositionOf(e).y, 0.5f, 0.02f) << "fell onto the ground";
 
-    DestroyImmediate(&body);
+    DestroyNow(&body);
     EXPECT_EQ(box.AttachedBody(), nullptr);
     e.GetTransform().SetPosition({0, 3});
     Steps(20);
@@ -176,7 +176,7 @@ TEST_F(PhysicsBodyTest, MaterialSwappedDuringASlideChangesTheFrictionOfTheTouchG
     Steps(75);
     EXPECT_NEAR(body.LinearVelocity().x, 0, 0.01f) << "the new friction stopped it";
 
-    crate.GetComponent<BoxCollider>()->SetMaterial(PhysicsMaterial{0, 0});
+    crate.Find<BoxCollider>()->SetMaterial(PhysicsMaterial{0, 0});
     body.SetLinearVelocity({5, 0});
     Steps(25);
     EXPECT_NEAR(body.LinearVelocity().x, 5, 0.05f) << "the collider's own material wins over the body's";
@@ -184,7 +184,7 @@ TEST_F(PhysicsBodyTest, MaterialSwappedDuringASlideChangesTheFrictionOfTheTouchG
 
 TEST_F(PhysicsBodyTest, AuthoredFieldsAreReadAndApplied) {
     Entity& e = Entity::Create("Authored");
-    auto& body = e.AddComponent<PhysicsBody>();
+    auto& body = e.Add<PhysicsBody>();
     ASSERT_TRUE(FromJsonText(R"({"bodyType": "Kinematic", "mass": 3, "gravityScale": 0.5, "freezeRotation": true})", body));
     EXPECT_EQ(body.BodyType(), EBodyType::Kinematic);
     EXPECT_EQ(body.Mass(), 3);
@@ -195,7 +195,7 @@ TEST_F(PhysicsBodyTest, AuthoredFieldsAreReadAndApplied) {
     EXPECT_NEAR(PositionOf(e).x, 1, 1e-3f) << "kinematic: moves by its velocity only, no gravity";
     EXPECT_NEAR(PositionOf(e).y, 0, 1e-5f);
 
-    auto& capsule = e.AddComponent<CapsuleCollider>();
+    auto& capsule = e.Add<CapsuleCollider>();
     ASSERT_TRUE(FromJsonText(R"({"sensor": true, "offset": [0, 1], "size": [3, 1], "direction": "Horizontal"})", capsule));
     EXPECT_TRUE(capsule.IsSensor());
     EXPECT_EQ(capsule.Direction(), ECapsuleDirection::Horizontal);

@@ -43,27 +43,27 @@ protected:
     static Engine::Entity& Ground(float top = 0, const char* name = "Ground", float width = 40) {
         Engine::Entity& e = Engine::Entity::Create(name);
         e.GetTransform().SetPosition({0, top - 0.5f});
-        e.AddComponent<Engine::BoxCollider>().SetSize({width, 1});
+        e.Add<Engine::BoxCollider>().SetSize({width, 1});
         return e;
     }
 
     static Engine::Entity& Ball(Engine::Vector2 at, const char* name = "Ball", float radius = 0.25f) {
         Engine::Entity& e = Engine::Entity::Create(name);
         e.GetTransform().SetPosition(at);
-        e.AddComponent<Engine::PhysicsBody>();
-        e.AddComponent<Engine::CircleCollider>().SetRadius(radius);
+        e.Add<Engine::PhysicsBody>();
+        e.Add<Engine::CircleCollider>().SetRadius(radius);
         return e;
     }
 
     static Engine::Entity& Crate(Engine::Vector2 at, const char* name = "Crate", Engine::Vector2 size = {1, 1}) {
         Engine::Entity& e = Engine::Entity::Create(name);
         e.GetTransform().SetPosition(at);
-        e.AddComponent<Engine::PhysicsBody>();
-        e.AddComponent<Engine::BoxCollider>().SetSize(size);
+        e.Add<Engine::PhysicsBody>();
+        e.Add<Engine::BoxCollider>().SetSize(size);
         return e;
     }
 
-    static Engine::PhysicsBody& BodyOf(Engine::Entity& e) { return *e.GetComponent<Engine::PhysicsBody>(); }
+    static Engine::PhysicsBody& BodyOf(Engine::Entity& e) { return *e.Find<Engine::PhysicsBody>(); }
     static Engine::Vector2 PositionOf(Engine::Entity& e) { return e.GetTransform().Position().XY(); }
 };
 

@@ -13,7 +13,7 @@ class QueryTest : public Tarvolin::Testing::PhysicsTest {};
 Collider& StaticCircle(Vector2 at, float radius, const char* name = "Circle") {
     Entity& e = Entity::Create(name);
     e.GetTransform().SetPosition(at);
-    auto& c = e.AddComponent<CircleCollider>();
+    auto& c = e.Add<CircleCollider>();
     c.SetRadius(radius);
     return c;
 }
@@ -31,7 +31,7 @@ TEST_F(QueryTest, CapsuleFindsABodyThatACircleOfTheSameWidthMisses) {
 TEST_F(QueryTest, ShapesAreTestedExactlyNotByTheirBoxes) {
     Entity& e = Entity::Create("Diamond");
     e.GetTransform().SetRotation(45);
-    e.AddComponent<BoxCollider>().SetSize({2, 2});
+    e.Add<BoxCollider>().SetSize({2, 2});
     // (0.9, 0.9) lies in the diamond's bounding box but outside the diamond.
     EXPECT_TRUE(Physics::QueryPoint({0.9f, 0.9f}).empty());
     EXPECT_TRUE(Physics::QueryCircle({1.2f, 1.2f}, 0.25f).empty());
@@ -42,7 +42,7 @@ TEST_F(QueryTest, ShapesAreTestedExactlyNotByTheirBoxes) {
 TEST_F(QueryTest, ResultsHoldEachColliderOnceInCreationOrderSensorsIncluded) {
     Collider& first = StaticCircle({3, 0}, 1, "First");
     Entity& unit = Entity::Create("Unit");
-    auto& capsule = unit.AddComponent<CapsuleCollider>();
+    auto& capsule = unit.Add<CapsuleCollider>();
     capsule.SetSize({0.5f, 2});
     capsule.SetSensor(true);
     Collider& last = StaticCircle({-3, 0}, 1, "Last");
@@ -68,7 +68,7 @@ TEST_F(QueryTest, QueriesSeeCollidersWhereCodeJustMovedThem) {
 
 TEST_F(QueryTest, OverlappingFindsOtherCollidersTouchingTheShape) {
     Entity& dragged = Entity::Create("Dragged");
-    auto& probe = dragged.AddComponent<CapsuleCollider>();
+    auto& probe = dragged.Add<CapsuleCollider>();
     probe.SetSize({0.5f, 0.8f});
     probe.SetSensor(true);
     Collider& near = StaticCircle({0.3f, 0}, 0.1f, "Near");

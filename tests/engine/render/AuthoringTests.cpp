@@ -23,7 +23,7 @@ TEST_F(Authoring, NamesEveryDrawnComponentForTemplates) {
 }
 
 TEST_F(Authoring, ReadsASpriteVisualWithItsSpriteByPath) {
-    auto& visual = Entity::Create("Knight").AddComponent<SpriteVisual>();
+    auto& visual = Entity::Create("Knight").Add<SpriteVisual>();
     ASSERT_TRUE(FromJsonText(R"({"sprite": "Sprites/Test/Banner.svg", "color": "#FF000080",
                                  "sortingLayer": "Foreground", "sortingOrder": 4})",
                              visual));
@@ -38,7 +38,7 @@ TEST_F(Authoring, ReadsASpriteVisualWithItsSpriteByPath) {
 }
 
 TEST_F(Authoring, ReadsEmitterSettingsWithTheShapeByName) {
-    auto& emitter = Entity::Create("Sparks").AddComponent<ParticleEmitter>();
+    auto& emitter = Entity::Create("Sparks").Add<ParticleEmitter>();
     ASSERT_TRUE(FromJsonText(R"({"settings": {"shape": "Circle", "rate": 0, "lifetime": [0.2, 0.4],
                                               "bursts": [{"time": 0, "count": 7}]}})",
                              emitter));

@@ -66,7 +66,7 @@ TEST_F(CameraView, AProjectionHookKeepsThePortraitWidthOnAnyShape) {
         EXPECT_NEAR(camera.VisibleWorldSize().x, portraitWidth, 1e-4f);
         EXPECT_NEAR(camera.VisibleWorldSize().x / camera.VisibleWorldSize().y, shape.x / shape.y, 1e-4f);
         ExpectNear(camera.ScreenToWorldPoint({shape.x, 0, 10}), {portraitWidth / 2, -camera.EffectiveSize(), 0});
-        DestroyImmediate(&camera.GetEntity());
+        DestroyNow(&camera.GetEntity());
     }
 }
 
@@ -83,9 +83,9 @@ TEST_F(CameraView, MainIsTheFirstActiveCamera) {
     Camera& first = MakeCamera();
     Camera& second = MakeCamera();
     EXPECT_EQ(Camera::Main(), &first);
-    first.GetEntity().SetActive(false);
+    first.GetEntity().Activate(false);
     EXPECT_EQ(Camera::Main(), &second);
-    DestroyImmediate(&second.GetEntity());
+    DestroyNow(&second.GetEntity());
     EXPECT_EQ(Camera::Main(), nullptr);
 }
 

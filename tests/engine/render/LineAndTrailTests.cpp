@@ -33,7 +33,7 @@ protected:
 
 TEST_F(Lines, TaperFromTheStartWidthAndColourToTheEndOnes) {
     MakeCamera();
-    auto& line = Entity::Create("Beam").AddComponent<LineVisual>();
+    auto& line = Entity::Create("Beam").Add<LineVisual>();
     line.SetPositions({{-1, 0, 0}, {0, 0, 0}, {1, 0, 0}});
     line.SetWidths(0.5f, 0.1f);
     line.SetColors(Color{1, 0, 0}, Color{0, 0, 1});
@@ -56,7 +56,7 @@ TEST_F(Lines, InLocalSpaceFollowTheirEntity) {
     MakeCamera();
     Entity& entity = Entity::Create("Local");
     entity.GetTransform().SetPosition({2, 1, 0});
-    auto& line = entity.AddComponent<LineVisual>();
+    auto& line = entity.Add<LineVisual>();
     line.SetUseWorldSpace(false);
     line.SetPositions({{0, 0, 0}, {1, 0, 0}});
     line.SetWidths(0.2f, 0.2f);
@@ -68,7 +68,7 @@ TEST_F(Lines, InLocalSpaceFollowTheirEntity) {
 }
 
 TEST_F(Lines, ReportAPositionPastTheirEnd) {
-    auto& line = Entity::Create("Short").AddComponent<LineVisual>();
+    auto& line = Entity::Create("Short").Add<LineVisual>();
     line.SetPositionCount(2);
     line.SetPosition(5, {1, 1, 0});
     EXPECT_EQ(line.PositionCount(), 2u);
@@ -96,7 +96,7 @@ TEST(StripMesh, SkipsRepeatedPointsAndLimitsSharpJoins) {
 
 TEST_F(Lines, TrailsDropPointsAsTheEntityMovesAndForgetOldOnes) {
     Entity& entity = Entity::Create("Arrow");
-    auto& trail = entity.AddComponent<TrailVisual>();
+    auto& trail = entity.Add<TrailVisual>();
     trail.SetLifetime(0.5f);
     trail.SetMinVertexDistance(0.1f);
     for (int i = 1; i <= 10; ++i) {
@@ -119,7 +119,7 @@ TEST_F(Lines, TrailsDropPointsAsTheEntityMovesAndForgetOldOnes) {
 TEST_F(Lines, TrailsAreWidestAtTheEntity) {
     MakeCamera();
     Entity& entity = Entity::Create("Comet");
-    auto& trail = entity.AddComponent<TrailVisual>();
+    auto& trail = entity.Add<TrailVisual>();
     trail.SetWidths(0.4f, 0);
     trail.SetLifetime(1);
     for (int i = 0; i < 5; ++i) {
@@ -137,7 +137,7 @@ TEST_F(Lines, TrailsAreWidestAtTheEntity) {
 
 TEST_F(Lines, SplineShapesPassThroughTheirPointsAndFillBelowTheCurve) {
     MakeCamera();
-    auto& ground = Entity::Create("Ground").AddComponent<SplineShape>();
+    auto& ground = Entity::Create("Ground").Add<SplineShape>();
     ground.SetPoints({{{-5, -4}, {}, {1, 1}}, {{0, -3}, {-1, 0}, {1, 0}}, {{5, -4}, {-1, 1}, {}}});
     ground.SetSamplesPerSegment(8);
     ground.SetBottom(-10);

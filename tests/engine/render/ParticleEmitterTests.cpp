@@ -23,10 +23,10 @@ protected:
         settings.looping = false;
         settings.maxParticles = 1000;
         // Settings first, then the component on an inactive entity, so activation plays the authored emitter.
-        entity.SetActive(false);
-        auto& emitter = entity.AddComponent<ParticleEmitter>();
+        entity.Activate(false);
+        auto& emitter = entity.Add<ParticleEmitter>();
         emitter.SetSettings(settings);
-        entity.SetActive(true);
+        entity.Activate(true);
         return emitter;
     }
 };
@@ -54,13 +54,13 @@ TEST_F(Particles, EmitHalfAsManyAtLowQuality) {
         auto& emitter = MakeEmitter({{0, 30}});
         Frames(1);
         EXPECT_EQ(emitter.ParticleCount(), c.expected);
-        DestroyImmediate(&emitter.GetEntity());
+        DestroyNow(&emitter.GetEntity());
     }
 }
 
 TEST_F(Particles, EmitAtTheRateThroughLoopingCycles) {
     Entity& entity = Entity::Create("Rain");
-    auto& emitter = entity.AddComponent<ParticleEmitter>();
+    auto& emitter = entity.Add<ParticleEmitter>();
     ParticleEmitterSettings settings;
     settings.rate = 20;
     settings.duration = 0.3f;
@@ -101,12 +101,12 @@ TEST_F(Particles, StopEndsEmissionOfChildrenWhileLiveParticlesFinish) {
 
 TEST_F(Particles, PlayOnlyWhenAskedOrOnActivationIfAuthoredSo) {
     Entity& entity = Entity::Create("Spark");
-    entity.SetActive(false);
-    auto& emitter = entity.AddComponent<ParticleEmitter>();
+    entity.Activate(false);
+    auto& emitter = entity.Add<ParticleEmitter>();
     ParticleEmitterSettings settings;
     settings.playOnActivate = false;
     emitter.SetSettings(settings);
-    entity.SetActive(true);
+    entity.Activate(true);
     EXPECT_FALSE(emitter.IsPlaying());
     emitter.Play();
     EXPECT_TRUE(emitter.IsPlaying());
@@ -114,7 +114,7 @@ TEST_F(Particles, PlayOnlyWhenAskedOrOnActivationIfAuthoredSo) {
 
 TEST_F(Particles, NeverExceedTheirMaximum) {
     Entity& entity = Entity::Create("Capped");
-    auto& emitter = entity.AddComponent<ParticleEmitter>();
+    auto& emitter = entity.Add<ParticleEmitter>();
     ParticleEmitterSettings settings;
     settings.maxParticles = 8;
     emitter.SetSettings(settings);
@@ -125,7 +125,7 @@ TEST_F(Particles, NeverExceedTheirMaximum) {
 TEST_F(Particles, FallUnderGravityAndDrawAsOneBatch) {
     MakeCamera();
     Entity& entity = Entity::Create("Dust");
-    auto& emitter = entity.AddComponent<ParticleEmitter>();
+    auto& emitter = entity.Add<ParticleEmitter>();
     ParticleEmitterSettings settings;
     settings.rate = 0;
     settings.speed = {0, 0};

@@ -38,7 +38,7 @@ protected:
     Camera& MakeCamera(Vector3 position = {0, 0, -10}) {
         Entity& entity = Entity::Create("Camera");
         entity.GetTransform().SetPosition(position);
-        Camera& camera = entity.AddComponent<Camera>();
+        Camera& camera = entity.Add<Camera>();
         camera.SetBackgroundColor(Color::Black());
         return camera;
     }
@@ -46,7 +46,7 @@ protected:
     SpriteVisual& MakeSprite(const std::string& name, const std::string& spritePath, Vector3 position = {}) {
         Entity& entity = Entity::Create(name);
         entity.GetTransform().SetPosition(position);
-        auto& visual = entity.AddComponent<SpriteVisual>();
+        auto& visual = entity.Add<SpriteVisual>();
         visual.SetSprite(Assets::Load<Sprite>(spritePath));
         EXPECT_NE(visual.GetSprite(), nullptr) << spritePath;
         return visual;

@@ -67,7 +67,7 @@ TEST_F(WorldPass, DrawsAnUnknownLayerAsDefaultAndSaysSoOnce) {
 TEST_F(WorldPass, SkipsInactiveDisabledAndTooNearVisuals) {
     MakeCamera();
     auto& shown = Place("Shown", "Default", 0);
-    Place("Inactive", "Default", 0).GetEntity().SetActive(false);
+    Place("Inactive", "Default", 0).GetEntity().Activate(false);
     Place("Disabled", "Default", 0).SetEnabled(false);
     Place("BehindTheCamera", "Default", 0, -10.1f);
     Place("InsideTheNearClip", "Default", 0, -9.8f);

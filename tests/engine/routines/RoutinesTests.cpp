@@ -88,7 +88,7 @@ protected:
         LiveToken::live = 0;
         parent = &Entity::Create("Parent");
         entity = &Entity::Create("Host", &parent->GetTransform());
-        host = &entity->AddComponent<Probe>();
+        host = &entity->Add<Probe>();
     }
 
     Entity* parent = nullptr;
@@ -142,19 +142,19 @@ const WaitCase waitCases[] = {
      EFrameStage::Routines},
     {"Until",
      [](Resumed& r) -> Routine {
-         co_await WaitUntil([] { return Time::FrameCount() >= 5; });
+         co_await Until([] { return Time::FrameCount() >= 5; });
          r.Record();
      },
      0, 5, EFrameStage::Routines},
     {"UntilAlreadyTrueFromInsideAFrame",
      [](Resumed& r) -> Routine {
-         co_await WaitUntil([] { return true; });
+         co_await Until([] { return true; });
          r.Record();
      },
      3, 3, EFrameStage::Routines},
     {"While",
      [](Resumed& r) -> Routine {
-         co_await WaitWhile([] { return Time::FrameCount() < 7; });
+         co_await While([] { return Time::FrameCount() < 7; });
          r.Record();
      },
      0, 7, EFrameStage::Routines},
@@ -190,7 +190,7 @@ const WaitCase waitCases[] = {
      [](Resumed& r) -> Routine {
          co_await NextFrame();
          StartRoutine(*r.host, [](Resumed& inner) -> Routine {
-             co_await WaitUntil([] { return true; });
+             co_await Until([] { return true; });
              inner.Record();
          }(r));
      },
@@ -268,7 +268,7 @@ TEST_F(ARoutine, StartsFromItsHostsCreationStep) {
             out = true;
         }(resumed));
     };
-    other.AddComponent(std::move(probe));
+    other.Add(std::move(probe));
     Frames(1);
     EXPECT_TRUE(resumed);
     EXPECT_FALSE(HasLog(ELogLevel::Warning, {"Routines"}));
@@ -318,7 +318,7 @@ TEST_F(ARoutine, StoppedFromOutsideNeverResumesAndReleasesItsLocals) {
 }
 
 TEST_F(ARoutine, StoppedWithAllOfItsHostsRoutinesLeavesOtherHostsRunning) {
-    Probe& otherHost = Entity::Create("Other").AddComponent<Probe>();
+    Probe& otherHost = Entity::Create("Other").Add<Probe>();
     int mine = 0, theirs = 0;
     RoutineHandle first = StartRoutine(*host, CountFrames(&mine));
     RoutineHandle second = StartRoutine(*host, CountFrames(&mine));
@@ -379,13 +379,13 @@ struct HostCase {
 };
 
 const HostCase hostCases[] = {
-    {"EntityDestroyedAtOnce", [](Entity&, Entity& e, Probe&) { DestroyImmediate(&e); }, 0},
-    {"HostDestroyedAtOnce", [](Entity&, Entity&, Probe& h) { DestroyImmediate(&h); }, 0},
-    {"ParentDestroyedAtOnce", [](Entity& p, Entity&, Probe&) { DestroyImmediate(&p); }, 0},
+    {"EntityDestroyedAtOnce", [](Entity&, Entity& e, Probe&) { DestroyNow(&e); }, 0},
+    {"HostDestroyedAtOnce", [](Entity&, Entity&, Probe& h) { DestroyNow(&h); }, 0},
+    {"ParentDestroyedAtOnce", [](Entity& p, Entity&, Probe&) { DestroyNow(&p); }, 0},
     {"EntityDestroyedAtTheEndOfTheFrame", [](Entity&, Entity& e, Probe&) { Destroy(&e); }, 1},
     {"HostDisabled", [](Entity&, Entity&, Probe& h) { h.SetEnabled(false); }, 0},
-    {"EntityDeactivated", [](Entity&, Entity& e, Probe&) { e.SetActive(false); }, 0},
-    {"ParentDeactivated", [](Entity& p, Entity&, Probe&) { p.SetActive(false); }, 0},
+    {"EntityDeactivated", [](Entity&, Entity& e, Probe&) { e.Activate(false); }, 0},
+    {"ParentDeactivated", [](Entity& p, Entity&, Probe&) { p.Activate(false); }, 0},
 };
 
 class LostHost : public ARoutine, public testing::WithParamInterface<HostCase> {};
@@ -412,7 +412,7 @@ TEST_F(ARoutine, OnAHostInTheFirstSceneOutlivesAContentSceneUnload) {
     Probe* contentHost = nullptr;
     // Boot installs the real reader again for the next test.
     Scenes::SetReader([&contentHost](Scene&, const std::string&) {
-        contentHost = &Entity::Create("Content").AddComponent<Probe>();
+        contentHost = &Entity::Create("Content").Add<Probe>();
         return true;
     });
     ASSERT_NE(Scenes::LoadNow("Tests/Content"), nullptr);
@@ -448,8 +448,8 @@ struct RefusedCase {
 
 const RefusedCase refusedCases[] = {
     {"Disabled", [](Entity&, Entity&, Probe& h) { h.SetEnabled(false); }},
-    {"Inactive", [](Entity&, Entity& e, Probe&) { e.SetActive(false); }},
-    {"ParentInactive", [](Entity& p, Entity&, Probe&) { p.SetActive(false); }},
+    {"Inactive", [](Entity&, Entity& e, Probe&) { e.Activate(false); }},
+    {"ParentInactive", [](Entity& p, Entity&, Probe&) { p.Activate(false); }},
 };
 
 class RefusedHost : public ARoutine, public testing::WithParamInterface<RefusedCase> {};
@@ -526,7 +526,7 @@ Routine Fail(EThrowPoint where) {
     LiveToken token;
     if (where == EThrowPoint::BeforeTheFirstWait) throw std::runtime_error("boom");
     if (where == EThrowPoint::InAWaitCondition)
-        co_await WaitUntil([]() -> bool { throw std::runtime_error("boom"); });
+        co_await Until([]() -> bool { throw std::runtime_error("boom"); });
     if (where == EThrowPoint::InANestedRoutine) co_await Fail(EThrowPoint::AfterAWait);
     co_await NextFrame();
     throw std::runtime_error("boom");

@@ -45,16 +45,16 @@ protected:
 
 constexpr const char* Authored = R"({
   "name": "Window",
-  "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
+  "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}],
   "children": [
     {"name": "Target", "components": [{"type": "BindingTestCounter"}]},
     {"name": "Add", "components": [
-      {"type": "UiRect", "anchoredPosition": [0, 300], "sizeDelta": [200, 100]},
+      {"type": "UiRect", "offset": [0, 300], "size": [200, 100]},
       {"type": "Image"},
       {"type": "Button", "onClick": [{"target": "Target", "component": "BindingTestCounter", "operation": "Add"},
                                      {"target": "Target", "component": "BindingTestCounter", "operation": "Add"}]}]},
     {"name": "Broken", "components": [
-      {"type": "UiRect", "anchoredPosition": [0, -300], "sizeDelta": [200, 100]},
+      {"type": "UiRect", "offset": [0, -300], "size": [200, 100]},
       {"type": "Image"},
       {"type": "Toggle", "onClick": [{"target": "Target", "component": "BindingTestCounter", "operation": "Remove"},
                                      {"target": "Add", "component": "BindingTestCounter", "operation": "Add"},
@@ -65,7 +65,7 @@ constexpr const char* Authored = R"({
 
 TEST_F(Bindings, AClickCallsTheNamedOperationOnTheTemplatesComponent) {
     Entity& root = Window(Authored);
-    Counter* counter = root.GetTransform().Find("Target")->GetEntity().GetComponent<Counter>();
+    Counter* counter = root.GetTransform().FindChild("Target")->GetEntity().Find<Counter>();
     ASSERT_NE(counter, nullptr);
     Tap(Screen({0, 300}));
     EXPECT_EQ(counter->count, 2) << "each binding in order";
@@ -73,8 +73,8 @@ TEST_F(Bindings, AClickCallsTheNamedOperationOnTheTemplatesComponent) {
 
 TEST_F(Bindings, ABindingToNothingIsReportedAndTheClickGoesOn) {
     Entity& root = Window(Authored);
-    Counter* counter = root.GetTransform().Find("Target")->GetEntity().GetComponent<Counter>();
-    Toggle* toggle = root.GetTransform().Find("Broken")->GetEntity().GetComponent<Toggle>();
+    Counter* counter = root.GetTransform().FindChild("Target")->GetEntity().Find<Counter>();
+    Toggle* toggle = root.GetTransform().FindChild("Broken")->GetEntity().Find<Toggle>();
     ClearLog();
     Tap(Screen({0, -300}));
     EXPECT_TRUE(toggle->IsOn());

@@ -44,7 +44,7 @@ protected:
     T& Find(const std::string& path) {
         Transform* found = root->Find(path);
         EXPECT_NE(found, nullptr) << path;
-        T* component = found ? found->GetEntity().GetComponent<T>() : nullptr;
+        T* component = found ? found->GetEntity().Find<T>() : nullptr;
         EXPECT_NE(component, nullptr) << path;
         return *component;
     }

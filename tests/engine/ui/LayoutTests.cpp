@@ -42,7 +42,7 @@ protected:
 }  // namespace
 
 TEST_F(Layouts, AColumnStacksChildrenFromTheTopWithPaddingAndSpacing) {
-    auto& column = Panel(3).GetEntity().AddComponent<ColumnLayout>();
+    auto& column = Panel(3).GetEntity().Add<ColumnLayout>();
     column.SetPadding({10, 20, 30, 0});
     column.SetSpacing(5);
     Frames(1);
@@ -56,7 +56,7 @@ TEST_F(Layouts, AColumnStacksChildrenFromTheTopWithPaddingAndSpacing) {
 }
 
 TEST_F(Layouts, ARowSharesItsSpareRoomWhenItExpandsItsChildren) {
-    auto& row = Panel(2).GetEntity().AddComponent<RowLayout>();
+    auto& row = Panel(2).GetEntity().Add<RowLayout>();
     row.SetSpacing(20);
     row.SetChildAlignment(EAlignment::MiddleRight);
     Frames(1);
@@ -66,7 +66,7 @@ TEST_F(Layouts, ARowSharesItsSpareRoomWhenItExpandsItsChildren) {
     row.SetControlChildHeight(true);
     row.SetExpandWidth(true);
     row.SetExpandHeight(true);
-    children[0]->GetEntity().AddComponent<LayoutElement>().SetPreferredWidth(60);
+    children[0]->GetEntity().Add<LayoutElement>().SetPreferredWidth(60);
     Frames(1);
     // Preferred widths 60 and 0 (nothing asked for), 20 of spacing: 320 to share.
     Frames(2);
@@ -75,7 +75,7 @@ TEST_F(Layouts, ARowSharesItsSpareRoomWhenItExpandsItsChildren) {
 }
 
 TEST_F(Layouts, AGridFillsRowsFromTheTopLeft) {
-    auto& grid = Panel(5).GetEntity().AddComponent<GridLayout>();
+    auto& grid = Panel(5).GetEntity().Add<GridLayout>();
     grid.SetCellSize({120, 80});
     grid.SetSpacing({10, 10});
     Frames(1);
@@ -89,9 +89,9 @@ TEST_F(Layouts, AGridFillsRowsFromTheTopLeft) {
 
 TEST_F(Layouts, FitToContentSizesTheElementToWhatItsChildrenNeed) {
     Image& panel = Panel(4);
-    auto& column = panel.GetEntity().AddComponent<ColumnLayout>();
+    auto& column = panel.GetEntity().Add<ColumnLayout>();
     column.SetSpacing(10);
-    auto& fit = panel.GetEntity().AddComponent<FitToContent>();
+    auto& fit = panel.GetEntity().Add<FitToContent>();
     fit.SetFitWidth(true);
     Frames(1);
     EXPECT_NEAR(panel.GetRect().Width(), 100, 1e-3f) << "children keep their own sizes";
@@ -108,7 +108,7 @@ TEST_F(Layouts, FitToContentSizesTheElementToWhatItsChildrenNeed) {
 
 TEST_F(Layouts, ALayoutSwitchedOffAfterARefreshLeavesItsChildrenWhereTheyAre) {
     Image& panel = Panel(3);
-    auto& column = panel.GetEntity().AddComponent<ColumnLayout>();
+    auto& column = panel.GetEntity().Add<ColumnLayout>();
     column.SetSpacing(10);
     column.RefreshNow();  // placed at once, before any frame
     EXPECT_NEAR(Offset(*children[2]).y, 120, 1e-2f);
@@ -122,9 +122,9 @@ TEST_F(Layouts, ALayoutSwitchedOffAfterARefreshLeavesItsChildrenWhereTheyAre) {
 
 TEST_F(Layouts, IgnoredAndInactiveChildrenAreLeftOut) {
     Image& panel = Panel(3);
-    panel.GetEntity().AddComponent<ColumnLayout>();
-    children[0]->GetEntity().AddComponent<LayoutElement>().SetIgnoreLayout(true);
-    children[1]->GetEntity().SetActive(false);
+    panel.GetEntity().Add<ColumnLayout>();
+    children[0]->GetEntity().Add<LayoutElement>().SetIgnoreLayout(true);
+    children[1]->GetEntity().Activate(false);
     Frames(1);
     ExpectBox(*children[2], {0, 0}, {100, 50});
     ExpectBox(*children[0], {150, 275}, {100, 50});  // still at its own anchors: the panel's centre

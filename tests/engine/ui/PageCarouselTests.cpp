@@ -19,8 +19,8 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         Image& viewport = Box("Carousel", {}, {600, 400});
-        carousel = &viewport.GetEntity().AddComponent<PageCarousel>();
-        scroll = viewport.GetEntity().GetComponent<ScrollView>();
+        carousel = &viewport.GetEntity().Add<PageCarousel>();
+        scroll = viewport.GetEntity().Find<ScrollView>();
         scroll->SetHorizontal(true);
         scroll->SetVertical(false);
         scroll->SetInertia(false);
@@ -28,21 +28,21 @@ protected:
         content = &pages.GetRect();
         content->SetAnchors({0, 0}, {0, 1});
         content->SetPivot({0, 0.5f});
-        auto& row = pages.GetEntity().AddComponent<RowLayout>();
+        auto& row = pages.GetEntity().Add<RowLayout>();
         row.SetControlChildWidth(true);
         row.SetControlChildHeight(true);
         row.SetExpandHeight(true);
-        pages.GetEntity().AddComponent<FitToContent>().SetFitWidth(true);
+        pages.GetEntity().Add<FitToContent>().SetFitWidth(true);
         for (int i = 0; i < 3; ++i)
             Box("Page" + std::to_string(i), {}, {100, 100}, &pages.GetTransform())
                 .GetEntity()
-                .AddComponent<LayoutElement>()
+                .Add<LayoutElement>()
                 .SetPreferredWidth(600);
         scroll->SetContent(content);
         carousel->PageCentred.Add([this](int page) { centred.push_back(page); });
         Frames(3);
     }
-    [[nodiscard]] float ContentX() const { return content->AnchoredPosition().x; }
+    [[nodiscard]] float ContentX() const { return content->Offset().x; }
 
     PageCarousel* carousel = nullptr;
     ScrollView* scroll = nullptr;

@@ -37,7 +37,7 @@ public:
 class PointerRouting : public UiTest {
 protected:
     Button& MakeButton(const std::string& name, Vector2 centre, Vector2 size = {200, 100}, Transform* parent = nullptr) {
-        Button& button = Box(name, centre, size, parent).GetEntity().AddComponent<Button>();
+        Button& button = Box(name, centre, size, parent).GetEntity().Add<Button>();
         button.Clicked.Add([this, name] { clicks.push_back(name); });
         return button;
     }
@@ -70,9 +70,9 @@ TEST_F(PointerRouting, HitTestListsEveryHitEntityTopFirstInSiblingOrder) {
 
 TEST_F(PointerRouting, AGroupCascadesOpacityInteractivityAndHitTestingToItsSubtree) {
     Image& outerPanel = Box("Outer", {}, {600, 600});
-    UiGroup& outer = outerPanel.GetEntity().AddComponent<UiGroup>();
+    UiGroup& outer = outerPanel.GetEntity().Add<UiGroup>();
     Image& innerPanel = Box("Inner", {}, {400, 400}, &outerPanel.GetTransform());
-    UiGroup& inner = innerPanel.GetEntity().AddComponent<UiGroup>();
+    UiGroup& inner = innerPanel.GetEntity().Add<UiGroup>();
     Button& button = MakeButton("Button", {}, {200, 100}, &innerPanel.GetTransform());
     outer.SetOpacity(0.5f);
     inner.SetOpacity(0.5f);
@@ -142,7 +142,7 @@ TEST_F(PointerRouting, DisabledOrNonInteractableButtonsDoNotClick) {
 
 TEST_F(PointerRouting, DragEventsStartPastTheThresholdAndEndWithTheRelease) {
     Image& pad = Box("Pad", {}, {600, 600});
-    Recorder& recorder = pad.GetEntity().AddComponent<Recorder>();
+    Recorder& recorder = pad.GetEntity().Add<Recorder>();
     Frames(1);
     Vector2 start = Screen({0, 0});
     ScriptedInput::Press(start.x, start.y);
@@ -164,7 +164,7 @@ TEST_F(PointerRouting, DragEventsStartPastTheThresholdAndEndWithTheRelease) {
 
 TEST_F(PointerRouting, ADragGoesToTheNearestHandlerThatTakesDragsAndReleasesThePressedOne) {
     Image& pad = Box("Pad", {}, {800, 800});
-    Recorder& outer = pad.GetEntity().AddComponent<Recorder>();
+    Recorder& outer = pad.GetEntity().Add<Recorder>();
     outer.press = false;
     Button& button = MakeButton("Button", {}, {200, 100}, &pad.GetTransform());
     Frames(1);
@@ -178,7 +178,7 @@ TEST_F(PointerRouting, AnInputBlockerSwallowsWhatWasMeantForTheScreenBelow) {
     MakeButton("Below", {});
     Image& dim = Box("Dim", {}, {1080, 1920});
     dim.SetEnabled(false);
-    dim.GetEntity().AddComponent<InputBlocker>();
+    dim.GetEntity().Add<InputBlocker>();
     Frames(2);  // laid out in the first, hit-tested at the second's input stage
     EXPECT_TRUE(PointerRouter::IsPointerOverUi());
     Tap(Screen({0, 0}));
@@ -187,7 +187,7 @@ TEST_F(PointerRouting, AnInputBlockerSwallowsWhatWasMeantForTheScreenBelow) {
 
 TEST_F(PointerRouting, ClippedContentIsNotHitOutsideItsClip) {
     Image& viewport = Box("Viewport", {}, {400, 200});
-    viewport.GetEntity().AddComponent<UiClip>();
+    viewport.GetEntity().Add<UiClip>();
     Box("Inside", {}, {100, 100}, &viewport.GetTransform());
     Box("Outside", {0, 300}, {100, 100}, &viewport.GetTransform());
     Frames(1);
@@ -210,7 +210,7 @@ TEST_F(PointerRouting, PointerOverUiFollowsThePointer) {
 TEST_F(PointerRouting, EveryControlCanBeSwitchedOffAndTheSameOnesBackOn) {
     Button& a = MakeButton("A", {-300, 0});
     Button& b = MakeButton("B", {300, 0});
-    Slider& slider = Box("Slider", {0, 300}, {400, 50}).GetEntity().AddComponent<Slider>();
+    Slider& slider = Box("Slider", {0, 300}, {400, 50}).GetEntity().Add<Slider>();
     b.SetInteractable(false);  // was off before: stays off afterwards
     Frames(1);
     EXPECT_EQ(UiControl::All().size(), 3u);
@@ -228,7 +228,7 @@ TEST_F(PointerRouting, EveryControlCanBeSwitchedOffAndTheSameOnesBackOn) {
 }
 
 TEST_F(PointerRouting, ASliderFollowsThePressAndTheDragAlongItsTrack) {
-    Slider& slider = Box("Slider", {}, {400, 60}).GetEntity().AddComponent<Slider>();
+    Slider& slider = Box("Slider", {}, {400, 60}).GetEntity().Add<Slider>();
     slider.SetRange(0, 10);
     std::vector<float> values;
     slider.ValueChanged.Add([&values](float v) { values.push_back(v); });

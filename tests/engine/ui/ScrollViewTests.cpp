@@ -22,16 +22,16 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         Image& viewport = Box("Viewport", {}, {600, 400});
-        scroll = &viewport.GetEntity().AddComponent<ScrollView>();
+        scroll = &viewport.GetEntity().Add<ScrollView>();
         Image& contentImage = Box("Content", {}, {0, 1200}, &viewport.GetTransform());
         content = &contentImage.GetRect();
         content->SetAnchors({0, 1}, {1, 1});
         content->SetPivot({0.5f, 1});
-        content->SetAnchoredPosition({0, 0});
+        content->SetOffset({0, 0});
         scroll->SetContent(content);
         Frames(1);
     }
-    [[nodiscard]] float ContentY() const { return content->AnchoredPosition().y; }
+    [[nodiscard]] float ContentY() const { return content->Offset().y; }
 
     ScrollView* scroll = nullptr;
     UiRect* content = nullptr;
@@ -106,7 +106,7 @@ TEST_F(Scrolling, ADisabledScrollViewDoesNotMove) {
 TEST_F(Scrolling, AButtonInTheContentDoesNotClickWhenTheDragScrolls) {
     Image& row = Box("Row", {0, -300}, {600, 100}, &content->GetTransform());
     row.GetRect().SetAnchors({0.5f, 1}, {0.5f, 1});
-    Button& button = row.GetEntity().AddComponent<Button>();
+    Button& button = row.GetEntity().Add<Button>();
     int clicks = 0;
     button.Clicked.Add([&clicks] { ++clicks; });
     Frames(1);
@@ -124,7 +124,7 @@ TEST_F(Scrolling, AButtonInTheContentDoesNotClickWhenTheDragScrolls) {
 TEST_F(Scrolling, ASliderInTheContentTakesTheDragItself) {
     Image& track = Box("Track", {0, -100}, {400, 60}, &content->GetTransform());
     track.GetRect().SetAnchors({0.5f, 1}, {0.5f, 1});
-    Slider& slider = track.GetEntity().AddComponent<Slider>();
+    Slider& slider = track.GetEntity().Add<Slider>();
     Frames(1);
     Vector2 onTrack = CentreOf(track.GetRect());
     Drag(onTrack, onTrack + Vector2{100, 60});  // right and up
@@ -133,10 +133,10 @@ TEST_F(Scrolling, ASliderInTheContentTakesTheDragItself) {
 }
 
 TEST_F(Scrolling, ContentOutsideTheViewportIsNeitherDrawnNorHit) {
-    content->GetEntity().AddComponent<ColumnLayout>();
+    content->GetEntity().Add<ColumnLayout>();
     for (int i = 0; i < 12; ++i) {
         Image& row = Box("Row" + std::to_string(i), {}, {600, 100}, &content->GetTransform());
-        row.GetEntity().AddComponent<LayoutElement>().SetPreferredHeight(100);
+        row.GetEntity().Add<LayoutElement>().SetPreferredHeight(100);
     }
     Frames(2);
     std::set<uint64_t> drawn;

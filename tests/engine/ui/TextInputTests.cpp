@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         Image& box = Box("Name", {}, {600, 100});
-        field = &box.GetEntity().AddComponent<TextInput>();
+        field = &box.GetEntity().Add<TextInput>();
         display = &Text::Create(box.GetTransform(), {560, 80}, "");
         placeholder = &Text::Create(box.GetTransform(), {560, 80}, "Type a name");
         field->SetTextDisplay(display);

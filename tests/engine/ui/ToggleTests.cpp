@@ -15,10 +15,10 @@ protected:
     /// Three toggles side by side, in a group on the canvas.
     void SetUp() override {
         UiTest::SetUp();
-        group = &canvas->GetEntity().AddComponent<ToggleGroup>();
+        group = &canvas->GetEntity().Add<ToggleGroup>();
         for (int i = 0; i < 3; ++i) {
             Image& box = Box("Toggle" + std::to_string(i), {float(i - 1) * 300, 0}, {200, 100});
-            Toggle& toggle = box.GetEntity().AddComponent<Toggle>();
+            Toggle& toggle = box.GetEntity().Add<Toggle>();
             Image& mark = Box("Mark", {}, {50, 50}, &box.GetTransform());
             mark.SetHitTestable(false);
             toggle.SetCheckmark(&mark);
@@ -62,7 +62,7 @@ TEST_F(Toggles, WithSwitchingOffAllowedAClickTurnsTheOnToggleOff) {
 
 TEST_F(Toggles, AToggleJoiningAtRunTimeIsExclusiveWithTheOthers) {
     Image& box = Box("Late", {0, 400}, {200, 100});
-    Toggle& late = box.GetEntity().AddComponent<Toggle>();
+    Toggle& late = box.GetEntity().Add<Toggle>();
     late.SetIsOn(true);
     EXPECT_TRUE(toggles[0]->IsOn()) << "not in the group yet";
     late.SetGroup(group);

@@ -36,16 +36,16 @@ TEST_F(UiRects, CanvasScaleFollowsTheScreenFromTheReferencePortrait) {
     Renderer::SetLetterboxAspect(0);  // the whole target is the view, whatever its shape
     for (const Case& c : cases) {
         Renderer::Use(std::make_unique<NullRenderBackend>(c.screen));
-        canvas->SetMatchWidthOrHeight(c.match);
+        canvas->SetScaleByHeight(c.match);
         EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4f) << c.screen.x << " x " << c.screen.y << ", match " << c.match;
         ExpectNear(canvas->Size(), c.screen / c.scale, "canvas size");
     }
 }
 
-TEST_F(UiRects, AnchorsPivotAndSizeDeltaPlaceTheRectInItsParent) {
+TEST_F(UiRects, AnchorsPivotAndExtraSizePlaceTheRectInItsParent) {
     struct Case {
         const char* what;
-        Vector2 anchorMin, anchorMax, pivot, position, sizeDelta;
+        Vector2 anchorMin, anchorMax, pivot, position, extraSize;
         Vector2 size, centre;  // canvas units; the centre from the canvas centre
     };
     // The parent is 400 × 200 centred on the canvas: its local rect runs from (-200, -100) to (200, 100).
@@ -62,8 +62,8 @@ TEST_F(UiRects, AnchorsPivotAndSizeDeltaPlaceTheRectInItsParent) {
         UiRect& rect = child.GetRect();
         rect.SetAnchors(c.anchorMin, c.anchorMax);
         rect.SetPivot(c.pivot);
-        rect.SetAnchoredPosition(c.position);
-        rect.SetSizeDelta(c.sizeDelta);
+        rect.SetOffset(c.position);
+        rect.SetExtraSize(c.extraSize);
         ExpectNear(rect.Size(), c.size, c.what);
         Frames(1);
         ExpectNear(rect.LocalToScreen(rect.LaidOutRect().Center()), Screen(c.centre), c.what);
@@ -79,19 +79,19 @@ TEST_F(UiRects, WorldCornersAndWorldPositionAreScreenPointsOnAnOverlayCanvas) {
     ExpectNear(corners[2].XY(), Screen({140, -180}), "top-right");
 
     box.GetRect().SetWorldPosition({Screen({-300, 400}).x, Screen({-300, 400}).y, 0});
-    ExpectNear(box.GetRect().AnchoredPosition(), {-300, 400}, "anchored position after SetWorldPosition");
+    ExpectNear(box.GetRect().Offset(), {-300, 400}, "anchored position after SetWorldPosition");
     Frames(1);
     ExpectNear(CentreOf(box.GetRect()), Screen({-300, 400}), "drawn where it was put");
 }
 
-TEST_F(UiRects, MovingTheTransformMovesTheAnchoredPositionAndSurvivesLayout) {
+TEST_F(UiRects, MovingTheTransformMovesTheOffsetAndSurvivesLayout) {
     Image& box = Box("Box", {50, 50}, {80, 40});
     Frames(1);
     Transform& transform = box.GetTransform();
     transform.SetLocalPosition(transform.LocalPosition() + Vector3{30, -10, 0});
-    ExpectNear(box.GetRect().AnchoredPosition(), {80, 40}, "read before the layout pass");
+    ExpectNear(box.GetRect().Offset(), {80, 40}, "read before the layout pass");
     Frames(2);
-    ExpectNear(box.GetRect().AnchoredPosition(), {80, 40}, "after layout passes");
+    ExpectNear(box.GetRect().Offset(), {80, 40}, "after layout passes");
     ExpectNear(CentreOf(box.GetRect()), Screen({80, 40}), "drawn there");
 }
 
@@ -109,9 +109,9 @@ TEST_F(UiRects, ChildrenFollowTheirParentsSizeAtTheNextLayoutPass) {
 TEST_F(UiRects, ACameraCanvasFillsItsCamerasViewAtThePlaneDistance) {
     Entity& eye = Entity::Create("Camera");
     eye.GetTransform().SetPosition({2, 1, -10});
-    auto& camera = eye.AddComponent<Camera>();
+    auto& camera = eye.Add<Camera>();
     Entity& backgroundEntity = Entity::Create("Background");
-    Canvas& background = backgroundEntity.AddComponent<Canvas>();
+    Canvas& background = backgroundEntity.Add<Canvas>();
     background.SetMode(ECanvasMode::Camera);
     background.SetPlaneDistance(30);
     Image& corner = Box("Corner", {}, {100, 100}, &background.GetTransform());

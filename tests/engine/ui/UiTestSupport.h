@@ -18,7 +18,7 @@ class UiTest : public Tarvolin::Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        canvas = &Entity::Create("Canvas").AddComponent<Canvas>();
+        canvas = &Entity::Create("Canvas").Add<Canvas>();
     }
 
     [[nodiscard]] Transform& Root() const { return canvas->GetTransform(); }
@@ -26,7 +26,7 @@ protected:
     /// An image of `size` canvas units whose centre sits `centre` from its parent's centre.
     Image& Box(const std::string& name, Vector2 centre, Vector2 size, Transform* parent = nullptr) {
         Image& image = Image::Create(parent ? *parent : Root(), size, nullptr, Color::White(), name);
-        image.GetRect().SetAnchoredPosition(centre);
+        image.GetRect().SetOffset(centre);
         return image;
     }
 

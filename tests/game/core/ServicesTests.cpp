@@ -44,7 +44,7 @@ public:
     void Reflect(Engine::Fields& fields) { fields.Field("speed", speed); }
 };
 
-Marker& MakeMarker(const char* name) { return Engine::Entity::Create(name).AddComponent<Marker>(); }
+Marker& MakeMarker(const char* name) { return Engine::Entity::Create(name).Add<Marker>(); }
 
 }  // namespace
 
@@ -81,17 +81,17 @@ TEST_F(ServicesTest, ObjectsManagerEntryOfADestroyedObjectReadsNullInsteadOfDang
 
 TEST_F(ServicesTest, StaticSceneServiceInstanceIsTheCopyCreatedLast) {
     EXPECT_EQ(Controller::Instance(), nullptr);
-    auto& first = Engine::Entity::Create("First").AddComponent<Controller>();
+    auto& first = Engine::Entity::Create("First").Add<Controller>();
     EXPECT_EQ(Controller::Instance(), &first);
-    auto& second = Engine::Entity::Create("Second").AddComponent<Controller>();
+    auto& second = Engine::Entity::Create("Second").Add<Controller>();
     EXPECT_EQ(Controller::Instance(), &second);
     Controller::ResetInstance();
     EXPECT_EQ(Controller::Instance(), nullptr);
 }
 
 TEST_F(ServicesTest, DestroyingAStaticSceneServiceClearsInstanceOnlyWhenItIsStillThatCopy) {
-    auto& first = Engine::Entity::Create("First").AddComponent<Controller>();
-    auto& second = Engine::Entity::Create("Second").AddComponent<Controller>();
+    auto& first = Engine::Entity::Create("First").Add<Controller>();
+    auto& second = Engine::Entity::Create("Second").Add<Controller>();
     Engine::Destroy(&first.GetEntity());
     Frames(1);
     EXPECT_EQ(Controller::Instance(), &second) << "an older copy going away leaves the newer registration";
@@ -123,9 +123,9 @@ TEST_F(ServicesTest, AMissingParameterAssetIsNullEveryTimeAndLoadsAsSoonAsItExis
 
 TEST_F(ServicesTest, GlobalReadsEachRegistrationAtTheMomentOfTheCall) {
     EXPECT_EQ(Tarvolin::Global::RoutinesHolder(), nullptr);
-    auto& first = Engine::Entity::Create("Holder1").AddComponent<Tarvolin::RoutinesHolder>();
+    auto& first = Engine::Entity::Create("Holder1").Add<Tarvolin::RoutinesHolder>();
     EXPECT_EQ(Tarvolin::Global::RoutinesHolder(), &first);
-    auto& second = Engine::Entity::Create("Holder2").AddComponent<Tarvolin::RoutinesHolder>();
+    auto& second = Engine::Entity::Create("Holder2").Add<Tarvolin::RoutinesHolder>();
     EXPECT_EQ(Tarvolin::Global::RoutinesHolder(), &second);
     Engine::Destroy(&second.GetEntity());
     Frames(1);

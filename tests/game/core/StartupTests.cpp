@@ -10,7 +10,7 @@
 #include "engine/routines/Routines.h"
 #include "engine/time/Time.h"
 #include "game/core/CoreComponentTypes.h"
-#include "game/ui/UiComponentTypes.h"
+#include "game/ui/UIComponentTypes.h"
 #include "game/core/EventBus.h"
 #include "game/core/Global.h"
 #include "game/core/RoutinesHolder.h"
@@ -29,7 +29,7 @@ protected:
         GameCoreTest::SetUp();
         Engine::PreferenceStore::Use(std::make_unique<Engine::MemoryPreferenceStore>());
         Tarvolin::CoreComponentTypes::Register();
-        Tarvolin::UI::UiComponentTypes::Register();  // the first scene also holds the screen framework
+        Tarvolin::UI::UIComponentTypes::Register();  // the first scene also holds the screen framework
         EventBus::GameInitialized.Add([this] {
             ++raised;
             documentLoadedWhenRaised = Global::PlayerProgress() != nullptr;
@@ -55,7 +55,7 @@ TEST_F(StartupTest, EnterPointLoadsTheDocumentWhenCreatedAndRaisesGameInitialize
     EXPECT_EQ(Global::PlayerProgress(), nullptr);
     Engine::World::BeginBatch();
     Engine::Entity& entity = Engine::Entity::Create("EnterPoint");
-    entity.AddComponent<Tarvolin::Startup::EnterPoint>();
+    entity.Add<Tarvolin::Startup::EnterPoint>();
     Engine::World::EndBatch();
     EXPECT_NE(Global::PlayerProgress(), nullptr) << "loaded in the creation step";
     EXPECT_EQ(Engine::Time::TargetFrameRate(), 60);
@@ -80,7 +80,7 @@ TEST_F(StartupTest, TheFirstSceneHoldsEnterPointAndTheRoutinesHolder) {
     EXPECT_NE(Global::RoutinesHolder(), nullptr) << "the routine host stays for the whole run";
     bool enterPointLeft = false;
     for (Engine::Entity* root : scene->Roots())
-        enterPointLeft |= root->GetComponent<Tarvolin::Startup::EnterPoint>() != nullptr;
+        enterPointLeft |= root->Find<Tarvolin::Startup::EnterPoint>() != nullptr;
     EXPECT_FALSE(enterPointLeft);
 }
 

@@ -49,7 +49,7 @@ protected:
     }
 
     static float Blend(const Entity& e) {
-        return e.GetComponentInChildren<SpriteVisual>()->GetMaterial().GetFloat(Material::HitEffectBlend);
+        return e.FindBelow<SpriteVisual>()->GetMaterial().GetFloat(Material::HitEffectBlend);
     }
 };
 
@@ -85,14 +85,14 @@ TEST_F(SandboxTest, WalkerAcceleratesByItsForceButNeverPushesPastItsMaximumSpeed
         }
         EXPECT_NEAR(body.LinearVelocity().x, c.expectedVelocity, 1e-3f);
         EXPECT_LE(fastestAfterStart, std::max(std::abs(c.expectedVelocity), c.startVelocity) + 1e-3f);
-        DestroyImmediate(&unit);
+        DestroyNow(&unit);
     }
 }
 
 TEST_F(SandboxTest, JumperJumpsOnceItsIntervalIsOverAndOnlyFromTheGround) {
     Ground();
     Entity& unit = Unit({0, 0.41f}, R"({"type": "SandboxJumper", "impulse": 4, "interval": 0.5})");
-    auto& jumper = *unit.GetComponent<SandboxJumper>();
+    auto& jumper = *unit.Find<SandboxJumper>();
     Steps(10);  // 0.2 s: standing, the interval not over yet
     EXPECT_TRUE(jumper.IsGrounded());
     EXPECT_EQ(jumper.JumpCount(), 0);
@@ -107,7 +107,7 @@ TEST_F(SandboxTest, JumperJumpsOnceItsIntervalIsOverAndOnlyFromTheGround) {
 
     Entity& falling = Unit({5, 60}, R"({"type": "SandboxJumper", "impulse": 4, "interval": 0.1})");
     Steps(30);
-    EXPECT_EQ(falling.GetComponent<SandboxJumper>()->JumpCount(), 0);
+    EXPECT_EQ(falling.Find<SandboxJumper>()->JumpCount(), 0);
 }
 
 TEST_F(SandboxTest, JumperPuffsItsDustAtEachTakeOff) {
@@ -115,11 +115,11 @@ TEST_F(SandboxTest, JumperPuffsItsDustAtEachTakeOff) {
     Entity& unit = Unit({0, 0.41f}, R"({"type": "SandboxJumper", "interval": 0.2, "dust": "Dust", "dustCount": 9})",
                         R"({"name": "Dust", "components": [{"type": "ParticleEmitter",
                             "settings": {"playOnActivate": false, "rate": 0, "lifetime": [5, 5]}}]})");
-    auto& dust = *unit.GetComponentInChildren<ParticleEmitter>();
+    auto& dust = *unit.FindBelow<ParticleEmitter>();
     Steps(5);
     EXPECT_EQ(dust.ParticleCount(), 0u);
     Steps(10);
-    EXPECT_EQ(unit.GetComponent<SandboxJumper>()->JumpCount(), 1);
+    EXPECT_EQ(unit.Find<SandboxJumper>()->JumpCount(), 1);
     EXPECT_EQ(dust.ParticleCount(), 9u);
 }
 
@@ -127,7 +127,7 @@ TEST_F(SandboxTest, HitFlashLightsUpWhenAMovingBodyHitsAndFadesBackOverItsTime) 
     Ground();
     Entity& unit = Unit({0, 0.5f}, R"({"type": "SandboxHitFlash", "fadeSeconds": 0.25, "minimumSpeed": 1})",
                         R"({"name": "Body", "components": [{"type": "SpriteVisual"}]})");
-    auto& flash = *unit.GetComponent<SandboxHitFlash>();
+    auto& flash = *unit.Find<SandboxHitFlash>();
     Seconds(0.5f);  // dropping onto the static ground does not flash
     EXPECT_EQ(Blend(unit), 0);
 
@@ -156,7 +156,7 @@ TEST_F(SandboxTest, GroundColliderFollowsTheDrawnCurve) {
     Entity& ground = Spawn(R"({"name": "Ground", "components": [
         {"type": "SplineShape", "bottom": -6, "points": [{"position": [-4, 2]}, {"position": [4, -2]}]},
         {"type": "SandboxGround"}]})");
-    auto* collider = ground.GetComponent<PolygonCollider>();
+    auto* collider = ground.Find<PolygonCollider>();
     ASSERT_NE(collider, nullptr);
     EXPECT_EQ(collider->Mode(), EPolygonMode::Outline);
     for (float x : {-3.f, 0.f, 2.f}) {
@@ -184,7 +184,7 @@ TEST_F(SandboxTest, AimLineArcsBetweenItsEndsAndEmptiesWhenOneIsGone) {
         {"name": "To", "transform": {"position": [6, 1]}},
         {"name": "Aim", "components": [{"type": "SandboxAimLine", "from": "From", "to": "To", "rise": 0.25, "points": 5}]}]})");
     Frames(1);
-    auto& line = *root.GetComponentInChildren<LineVisual>();
+    auto& line = *root.FindBelow<LineVisual>();
     ASSERT_EQ(line.PositionCount(), 5u);
     const auto& p = line.Positions();
     EXPECT_NEAR(p[0].x, -2, 1e-4f);
@@ -195,7 +195,7 @@ TEST_F(SandboxTest, AimLineArcsBetweenItsEndsAndEmptiesWhenOneIsGone) {
     EXPECT_NEAR(p[4].x, 6, 1e-4f);
     EXPECT_NEAR(p[4].y, 1, 1e-4f);
 
-    DestroyImmediate(&root.GetTransform().Find("To")->GetEntity());
+    DestroyNow(&root.GetTransform().FindChild("To")->GetEntity());
     Frames(1);
     EXPECT_EQ(line.PositionCount(), 0u);
 }
@@ -203,15 +203,15 @@ TEST_F(SandboxTest, AimLineArcsBetweenItsEndsAndEmptiesWhenOneIsGone) {
 TEST_F(SandboxTest, SandboxSceneLoadsCleanlyAndItsBallKnocksTheStackOver) {
     Scene* scene = Scenes::LoadNow("Scenes/Sandbox");
     ASSERT_NE(scene, nullptr);
-    Scenes::SetActive(*scene);
+    Scenes::SetCurrent(*scene);
     for (const LogRecord& r : Logged()) EXPECT_LT(r.level, ELogLevel::Warning) << r.message;
     Transform* top = nullptr;
     Transform *blue = nullptr, *orange = nullptr;
     for (Entity* root : scene->Roots()) {
         if (root->Name() == "Crate6") top = &root->GetTransform();
         if (root->Name() == "Skirmish") {
-            blue = root->GetTransform().Find("Blue");
-            orange = root->GetTransform().Find("Orange");
+            blue = root->GetTransform().FindChild("Blue");
+            orange = root->GetTransform().FindChild("Orange");
         }
     }
     ASSERT_TRUE(top && blue && orange);
@@ -220,7 +220,7 @@ TEST_F(SandboxTest, SandboxSceneLoadsCleanlyAndItsBallKnocksTheStackOver) {
     Seconds(2);
     EXPECT_GT(Vector2::Distance(top->Position().XY(), topStart), 0.5f) << "the top crate is still in place";
     EXPECT_LT(orange->Position().x - blue->Position().x, gapStart - 1) << "the units did not walk toward each other";
-    EXPECT_GE(orange->GetEntity().GetComponent<SandboxJumper>()->JumpCount(), 1);
+    EXPECT_GE(orange->GetEntity().Find<SandboxJumper>()->JumpCount(), 1);
 }
 
 }  // namespace

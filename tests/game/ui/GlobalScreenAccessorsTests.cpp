@@ -2,7 +2,7 @@
 
 #include "engine/core/Entity.h"
 #include "game/core/Global.h"
-#include "game/ui/Flow/GameController.h"
+#include "game/flow/GameController.h"
 #include "game/ui/UIController.h"
 #include "tests/game/ui/UiTest.h"
 

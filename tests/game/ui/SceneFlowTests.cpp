@@ -13,11 +13,11 @@
 #include "game/core/EventBus.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/SavedDocument.h"
-#include "game/ui/Flow/GameController.h"
+#include "game/flow/GameController.h"
 #include "game/ui/HintScreen.h"
 #include "game/ui/LoadingScreen.h"
-#include "game/ui/LobbyScreen.h"
-#include "game/ui/Scenes/SceneLoader.h"
+#include "game/ui/lobby/LobbyScreen.h"
+#include "game/flow/SceneLoader.h"
 #include "tests/game/ui/UiTest.h"
 
 using Tarvolin::Flow::GameController;
@@ -84,7 +84,7 @@ TEST_F(SceneFlowTest, TheFirstLoadUnloadsNothingAndTheGameplaySceneBecomesLoadIn
     EXPECT_TRUE(unloaded.empty());
     ASSERT_EQ(Engine::Scenes::Count(), 2u);
     EXPECT_EQ(Engine::Scenes::At(1)->Path(), "Scenes/Gameplay");
-    EXPECT_EQ(&Engine::Scenes::Active(), Engine::Scenes::At(1));
+    EXPECT_EQ(&Engine::Scenes::Current(), Engine::Scenes::At(1));
     EXPECT_EQ(loaded, std::vector<std::string>{"Scenes/Gameplay"});
     EXPECT_FALSE(LoggedProblems());
 }
@@ -92,7 +92,7 @@ TEST_F(SceneFlowTest, TheFirstLoadUnloadsNothingAndTheGameplaySceneBecomesLoadIn
 // The visible texts of the lobby that contain `part`.
 int LobbyTextsWith(const LobbyScreen& lobby, const std::string& part) {
     int count = 0;
-    for (auto* text : lobby.GetEntity().GetComponentsInChildren<Engine::Text>())
+    for (auto* text : lobby.GetEntity().FindAllBelow<Engine::Text>())
         if (text->GetText().find(part) != std::string::npos) ++count;
     return count;
 }
@@ -104,7 +104,7 @@ TEST_F(SceneFlowTest, TheLobbyIsShownWhenNoLevelIsInProgressAndNoLoadingWindowIs
     ASSERT_NE(Ui().GetScreen<LobbyScreen>(), nullptr);
     EXPECT_EQ(LobbyTextsWith(*Ui().GetScreen<LobbyScreen>(), "not being saved"), 0) << "no notice while saving works";
     EXPECT_EQ(Ui().GetScreen<LoadingScreen>(), nullptr);
-    EXPECT_EQ(Ui().GetEntity().GetComponentsInChildren<LoadingScreen>(true).size(), 0u) << "destroyed, not hidden";
+    EXPECT_EQ(Ui().GetEntity().FindAllBelow<LoadingScreen>(true).size(), 0u) << "destroyed, not hidden";
     EXPECT_EQ(lobbyEntered, 1);
     EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1);
     EXPECT_TRUE(HasLog(Engine::ELogLevel::Info, {"Loading gameplay scene..."}));
@@ -131,7 +131,7 @@ TEST_F(SceneFlowTest, ALaterLoadUnloadsTheGameplaySceneFirstAndShowsTheLobbyAgai
     ASSERT_EQ(Engine::Scenes::Count(), 2u);
     EXPECT_NE(Engine::Scenes::At(1), before);
     EXPECT_NE(Ui().GetScreen<LobbyScreen>(), nullptr);
-    EXPECT_EQ(Ui().GetEntity().GetComponentsInChildren<LobbyScreen>(true).size(), 1u);
+    EXPECT_EQ(Ui().GetEntity().FindAllBelow<LobbyScreen>(true).size(), 1u);
 }
 
 TEST_P(LoadingAtTimeScale, TheGameIsPausedDuringTheLoadAndResumesAtTheLargerOfTheOldScaleAndOne) {
@@ -167,7 +167,7 @@ TEST_F(SceneFlowTest, AStartOfLoadRemovesEveryOpenWindowAtOnceWithItsEvents) {
     EXPECT_EQ(Ui().GetScreen<HintScreen>(), nullptr);
     EXPECT_NE(Ui().GetScreen<LoadingScreen>(), nullptr) << "only the loading window is up";
     RealSeconds(LoadSeconds);
-    EXPECT_EQ(Ui().GetEntity().GetComponentsInChildren<Tarvolin::UI::UIScreenBase>(true).size(), 0u)
+    EXPECT_EQ(Ui().GetEntity().FindAllBelow<Tarvolin::UI::UIScreenBase>(true).size(), 0u)
         << "a bare load shows nothing afterwards";
 }
 

@@ -10,7 +10,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/ui/HintScreen.h"
 #include "game/ui/LoadingScreen.h"
-#include "game/ui/LobbyScreen.h"
+#include "game/ui/lobby/LobbyScreen.h"
 #include "game/ui/UIScreenBase.h"
 #include "tests/game/ui/UiTest.h"
 
@@ -41,11 +41,11 @@ protected:
         return events;
     }
     static bool PointerOn(UIScreenBase& screen) {
-        auto* group = screen.GetEntity().GetComponent<Engine::UiGroup>();
+        auto* group = screen.GetEntity().Find<Engine::UiGroup>();
         EXPECT_EQ(group->Interactable(), group->BlocksPointer()) << "interaction and hit-testing switch together";
         return group->Interactable();
     }
-    [[nodiscard]] size_t OpenCount() const { return ui->GetEntity().GetComponentsInChildren<UIScreenBase>().size(); }
+    [[nodiscard]] size_t OpenCount() const { return ui->GetEntity().FindAllBelow<UIScreenBase>().size(); }
 
     UIController* ui = nullptr;
 };
@@ -73,10 +73,10 @@ TEST_P(FadeAtTimeScale, OnShownIsCalledOnlyAfterTheRealTimeFadeNeverSynchronousl
     EXPECT_EQ(shown, 0) << "never inside ShowScreen";
     RealSeconds(0.15f);
     EXPECT_EQ(shown, 0);
-    EXPECT_LT(screen->GetEntity().GetComponent<Engine::UiGroup>()->Opacity(), 1.f);
+    EXPECT_LT(screen->GetEntity().Find<Engine::UiGroup>()->Opacity(), 1.f);
     RealSeconds(0.1f);
     EXPECT_EQ(shown, 1);
-    EXPECT_FLOAT_EQ(screen->GetEntity().GetComponent<Engine::UiGroup>()->Opacity(), 1.f);
+    EXPECT_FLOAT_EQ(screen->GetEntity().Find<Engine::UiGroup>()->Opacity(), 1.f);
     RealSeconds(0.5f);
     EXPECT_EQ(shown, 1) << "once";
 }
@@ -144,7 +144,7 @@ TEST_F(UIScreenTest, ShowScreenTwiceRemovesTheFirstWindowWithoutAFadeRaisingOnHi
     EXPECT_NE(first, second);
     EXPECT_EQ(events->onHide, 1);
     EXPECT_EQ(events->hided, 1) << "at once, no fade";
-    EXPECT_FALSE(first->GetEntity().ActiveSelf()) << "off the screen in this very frame";
+    EXPECT_FALSE(first->GetEntity().IsActive()) << "off the screen in this very frame";
     EXPECT_EQ(ui->GetScreen<LobbyScreen>(), second);
     Frames(1);
     EXPECT_FALSE(firstRef);
@@ -206,12 +206,12 @@ TEST_F(UIScreenTest, TemporarilyHideDeactivatesTheSameWindowWithItsScaleAndUnhid
     screen->TemporarilyHide();
     EXPECT_FALSE(PointerOn(*screen));
     RealSeconds(0.3f);
-    EXPECT_FALSE(screen->GetEntity().ActiveSelf());
+    EXPECT_FALSE(screen->GetEntity().IsActive());
     EXPECT_EQ(screen->GetTransform().LocalScale(), (Engine::Vector3{1, 1, 1}));
     EXPECT_FALSE(screen->IsHidden());
     EXPECT_EQ(ui->GetScreen<LobbyScreen>(), nullptr) << "an inactive window is not found";
     screen->Unhide();
-    EXPECT_TRUE(screen->GetEntity().ActiveSelf());
+    EXPECT_TRUE(screen->GetEntity().IsActive());
     EXPECT_FALSE(PointerOn(*screen));
     RealSeconds(0.3f);
     EXPECT_TRUE(PointerOn(*screen));
@@ -222,7 +222,7 @@ TEST_F(UIScreenTest, TemporarilyHideDeactivatesTheSameWindowWithItsScaleAndUnhid
 TEST_F(UIScreenTest, SetEnabledSwitchesHitTestingAlone) {
     LobbyScreen* screen = ui->ShowScreen<LobbyScreen>();
     RealSeconds(0.25f);
-    auto* group = screen->GetEntity().GetComponent<Engine::UiGroup>();
+    auto* group = screen->GetEntity().Find<Engine::UiGroup>();
     screen->SetEnabled(false);
     EXPECT_FALSE(group->BlocksPointer());
     EXPECT_TRUE(group->Interactable());

@@ -12,7 +12,7 @@
 #include "engine/input/scripted/ScriptedInput.h"
 #include "game/core/CoreComponentTypes.h"
 #include "game/ui/UIController.h"
-#include "game/ui/UiComponentTypes.h"
+#include "game/ui/UIComponentTypes.h"
 #include "tests/game/core/GameCoreTest.h"
 
 namespace Tarvolin::Testing {
@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         GameCoreTest::SetUp();
         CoreComponentTypes::Register();
-        UI::UiComponentTypes::Register();
+        UI::UIComponentTypes::Register();
     }
 
     /// Copies the "UI" entity of Scenes/First.json into the first scene and returns its controller.

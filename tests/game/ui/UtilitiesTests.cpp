@@ -12,17 +12,17 @@
 #include "engine/ui/UiRect.h"
 // UiRect first: ScrollView.h uses it complete.
 #include "engine/ui/ScrollView.h"
-#include "game/ui/Flow/GameController.h"
-#include "game/ui/LobbyCloud.h"
-#include "game/ui/UiExtensions.h"
-#include "game/ui/Utilities/CameraAspect.h"
-#include "game/ui/Utilities/ParentChanger.h"
-#include "game/ui/Utilities/QualityChanger.h"
-#include "game/ui/Utilities/SafeAreaFitter.h"
-#include "game/ui/Utilities/ScrollViewScrollCalculator.h"
+#include "game/flow/GameController.h"
+#include "game/ui/lobby/LobbyCloud.h"
+#include "game/ui/UIExtensions.h"
+#include "game/ui/common/CameraAspect.h"
+#include "game/ui/common/ParentChanger.h"
+#include "game/ui/common/QualityChanger.h"
+#include "game/ui/common/SafeAreaFitter.h"
+#include "game/ui/common/ScrollViewScrollCalculator.h"
 #include "tests/game/ui/UiTest.h"
 
-using Tarvolin::UiExtensions;
+using Tarvolin::UIExtensions;
 using Tarvolin::Testing::UiTest;
 
 namespace {
@@ -49,10 +49,10 @@ class QualityChangerTest : public UiTest, public ::testing::WithParamInterface<Q
 
 TEST_P(QualityChangerTest, DropsTheQualityOnlyAfterASustainedLowFrameRateWhileTheGameRuns) {
     const QualityCase& c = GetParam();
-    if (c.withGameController) Engine::Entity::Create("Game").AddComponent<Tarvolin::Flow::GameController>();
+    if (c.withGameController) Engine::Entity::Create("Game").Add<Tarvolin::Flow::GameController>();
     Engine::Entity& entity = FromJson(R"({"name": "Quality", "components": [
         {"type": "QualityChanger", "lowFPSTriggerValue": 20, "lowFPSDuration": 1, "frameRange": 10}]})");
-    Engine::Ref<Tarvolin::Utilities::QualityChanger> changer = entity.GetComponent<Tarvolin::Utilities::QualityChanger>();
+    Engine::Ref<Tarvolin::Utilities::QualityChanger> changer = entity.Find<Tarvolin::Utilities::QualityChanger>();
     for (int i = 0; i < 40; ++i) Engine::Tick(c.frameSeconds);
     EXPECT_EQ(Engine::Renderer::Quality(), c.dropsToLow ? Engine::ERenderQuality::Low : Engine::ERenderQuality::Full);
     EXPECT_EQ(static_cast<bool>(changer), !c.dropsToLow) << "it removes itself once it acted";
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, QualityChangerTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UtilitiesTest, AFastFrameStartsTheLowRateCountAgain) {
-    Engine::Entity::Create("Game").AddComponent<Tarvolin::Flow::GameController>();
+    Engine::Entity::Create("Game").Add<Tarvolin::Flow::GameController>();
     (void)FromJson(R"({"name": "Quality", "components": [
         {"type": "QualityChanger", "lowFPSTriggerValue": 20, "lowFPSDuration": 1, "frameRange": 1}]})");
     for (int round = 0; round < 5; ++round) {
@@ -94,12 +94,12 @@ class FocusedScrollPosition : public UiTest, public ::testing::WithParamInterfac
 TEST_P(FocusedScrollPosition, CentresTheFocusOnTheAxesThatScrollAndKeepsTheOthers) {
     const FocusCase& c = GetParam();
     Engine::Entity& root = FromJson(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [{
-        "name": "Scroll", "components": [{"type": "UiRect", "sizeDelta": [400, 400]},
+        "name": "Scroll", "components": [{"type": "UiRect", "size": [400, 400]},
                                          {"type": "ScrollView", "content": "Scroll/Content", "horizontal": true}],
-        "children": [{"name": "Content", "components": [{"type": "UiRect", "sizeDelta": [400, 1000]}]}]}]})");
-    auto* scroll = root.GetTransform().Find("Scroll")->GetEntity().GetComponent<Engine::ScrollView>();
+        "children": [{"name": "Content", "components": [{"type": "UiRect", "size": [400, 1000]}]}]}]})");
+    auto* scroll = root.GetTransform().FindChild("Scroll")->GetEntity().Find<Engine::ScrollView>();
     scroll->SetVertical(c.vertical);
-    scroll->Content()->SetSizeDelta({400, c.contentHeight});
+    scroll->Content()->SetExtraSize({400, c.contentHeight});
     Frames(1);
     scroll->SetNormalizedPosition({0.3f, 0.4f});
     Engine::Vector2 before = scroll->NormalizedPosition();
@@ -120,14 +120,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UtilitiesTest, AnItemIsFocusedByItsCentreInContentCoordinates) {
     Engine::Entity& root = FromJson(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [{
-        "name": "Scroll", "components": [{"type": "UiRect", "sizeDelta": [400, 400]},
+        "name": "Scroll", "components": [{"type": "UiRect", "size": [400, 400]},
                                          {"type": "ScrollView", "content": "Scroll/Content"}],
-        "children": [{"name": "Content", "components": [{"type": "UiRect", "pivot": [0.5, 1], "sizeDelta": [400, 1000]}],
+        "children": [{"name": "Content", "components": [{"type": "UiRect", "pivot": [0.5, 1], "size": [400, 1000]}],
           "children": [{"name": "Item", "components": [
-             {"type": "UiRect", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [0, 700], "sizeDelta": [100, 100]}]}]}]}]})");
-    auto* scroll = root.GetTransform().Find("Scroll")->GetEntity().GetComponent<Engine::ScrollView>();
+             {"type": "UiRect", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "offset": [0, 700], "size": [100, 100]}]}]}]}]})");
+    auto* scroll = root.GetTransform().FindChild("Scroll")->GetEntity().Find<Engine::ScrollView>();
     Frames(1);
-    auto* item = Engine::UiRect::Of(root.GetTransform().Find("Scroll/Content/Item")->GetEntity());
+    auto* item = Engine::UiRect::Of(root.GetTransform().FindChild("Scroll/Content/Item")->GetEntity());
     Engine::Vector2 position = Tarvolin::Utilities::ScrollViewScrollCalculator::CalculateFocusedScrollPosition(*item, *scroll);
     EXPECT_NEAR(position.y, (700.f - 200) / 600, 1e-3f);
 }
@@ -136,13 +136,13 @@ TEST_F(UtilitiesTest, ScaleAnimationsOfTheInterfaceRunOnRealTimeAndTheYAppearOnG
     Engine::Entity& a = Engine::Entity::Create("Appear");
     Engine::Entity& d = Engine::Entity::Create("Disappear");
     Engine::Entity& y = Engine::Entity::Create("AppearY");
-    a.SetActive(false);
+    a.Activate(false);
     a.GetTransform().SetLocalScale({2, 2, 1});
     int completed = 0;
-    UiExtensions::ScaleAppear(a.GetTransform(), 0.2f, [&] { ++completed; });
-    UiExtensions::ScaleDisappear(d.GetTransform(), 0.2f, true, [&] { ++completed; });
-    UiExtensions::ScaleAppearY(y.GetTransform(), 0.2f, [&] { ++completed; });
-    EXPECT_TRUE(a.ActiveSelf()) << "appearing activates";
+    UIExtensions::ScaleAppear(a.GetTransform(), 0.2f, [&] { ++completed; });
+    UIExtensions::ScaleDisappear(d.GetTransform(), 0.2f, true, [&] { ++completed; });
+    UIExtensions::ScaleAppearY(y.GetTransform(), 0.2f, [&] { ++completed; });
+    EXPECT_TRUE(a.IsActive()) << "appearing activates";
     ExpectNear(a.GetTransform().LocalScale(), {0, 0, 0});
     ExpectNear(y.GetTransform().LocalScale(), {1, 0.1f, 1});
     Engine::Time::SetTimeScale(0);
@@ -160,27 +160,27 @@ TEST_F(UtilitiesTest, ScaleAnimationsOfTheInterfaceRunOnRealTimeAndTheYAppearOnG
 TEST_F(UtilitiesTest, ScaleDisappearYFlattensOnlyTheHeight) {
     Engine::Entity& e = Engine::Entity::Create("Bar");
     e.GetTransform().SetLocalScale({3, 2, 1});
-    UiExtensions::ScaleDisappearY(e.GetTransform(), 0.2f);
+    UIExtensions::ScaleDisappearY(e.GetTransform(), 0.2f);
     RealSeconds(0.3f);
     ExpectNear(e.GetTransform().LocalScale(), {3, 0, 1});
 }
 
 TEST_F(UtilitiesTest, ViewportAndScreenPointsBecomePositionsFromTheCanvasCentre) {
-    auto& canvas = Engine::Entity::Create("Canvas").AddComponent<Engine::Canvas>();
-    ExpectNear(UiExtensions::ViewportToCanvasPosition(canvas, {0.5f, 0.5f}), {0, 0, 0});
-    ExpectNear(UiExtensions::ViewportToCanvasPosition(canvas, {1, 0}), {540, -960, 0});
-    ExpectNear(UiExtensions::ScreenToCanvasPosition(canvas, {540, 960}), {540, 960, 0});
+    auto& canvas = Engine::Entity::Create("Canvas").Add<Engine::Canvas>();
+    ExpectNear(UIExtensions::ViewportToCanvasPosition(canvas, {0.5f, 0.5f}), {0, 0, 0});
+    ExpectNear(UIExtensions::ViewportToCanvasPosition(canvas, {1, 0}), {540, -960, 0});
+    ExpectNear(UIExtensions::ScreenToCanvasPosition(canvas, {540, 960}), {540, 960, 0});
     Engine::Entity& eye = Engine::Entity::Create("Camera");
     eye.GetTransform().SetPosition({0, 0, -10});
-    eye.AddComponent<Engine::Camera>();
-    ExpectNear(UiExtensions::WorldToCanvasPosition(canvas, {0, 10, 0}), {0, 960, 0});  // the top edge of the view
+    eye.Add<Engine::Camera>();
+    ExpectNear(UIExtensions::WorldToCanvasPosition(canvas, {0, 10, 0}), {0, 960, 0});  // the top edge of the view
 }
 
 TEST_F(UtilitiesTest, GetWorldRectSpansTheElementsCorners) {
     Engine::Entity& root = FromJson(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-        {"name": "Box", "components": [{"type": "UiRect", "anchoredPosition": [100, 0], "sizeDelta": [200, 100]}]}]})");
+        {"name": "Box", "components": [{"type": "UiRect", "offset": [100, 0], "size": [200, 100]}]}]})");
     Frames(1);
-    Engine::Rect r = UiExtensions::GetWorldRect(*Engine::UiRect::Of(root.GetTransform().Find("Box")->GetEntity()));
+    Engine::Rect r = UIExtensions::GetWorldRect(*Engine::UiRect::Of(root.GetTransform().FindChild("Box")->GetEntity()));
     // The canvas's world is the 540 × 960 screen at half a pixel per unit.
     EXPECT_NEAR(r.x, 270 + 50 - 50, 1e-3f);
     EXPECT_NEAR(r.y, 480 - 25, 1e-3f);
@@ -191,9 +191,9 @@ TEST_F(UtilitiesTest, GetWorldRectSpansTheElementsCorners) {
 TEST_F(UtilitiesTest, CameraAspectKeepsTheVisibleWidthOfANineBySixteenView) {
     Engine::Renderer::SetLetterboxAspect(1);  // a square game view
     Engine::Entity& eye = Engine::Entity::Create("Camera");
-    auto& camera = eye.AddComponent<Engine::Camera>();
+    auto& camera = eye.Add<Engine::Camera>();
     EXPECT_NEAR(camera.VisibleWorldSize().x, 20, 1e-3f) << "without it a square view is 20 units wide";
-    auto& aspect = eye.AddComponent<Tarvolin::Utilities::CameraAspect>();
+    auto& aspect = eye.Add<Tarvolin::Utilities::CameraAspect>();
     EXPECT_NEAR(camera.VisibleWorldSize().x, 11.25f, 1e-3f);
     aspect.SetEnabled(false);
     EXPECT_NEAR(camera.VisibleWorldSize().x, 20, 1e-3f);
@@ -201,9 +201,9 @@ TEST_F(UtilitiesTest, CameraAspectKeepsTheVisibleWidthOfANineBySixteenView) {
 
 TEST_F(UtilitiesTest, SafeAreaFitterFillsTheWholeViewOnADesktop) {
     Engine::Entity& root = FromJson(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-        {"name": "Safe", "components": [{"type": "UiRect", "sizeDelta": [0, 0]}, {"type": "SafeAreaFitter"}]}]})");
+        {"name": "Safe", "components": [{"type": "UiRect", "size": [0, 0]}, {"type": "SafeAreaFitter"}]}]})");
     Frames(1);
-    auto* rect = Engine::UiRect::Of(root.GetTransform().Find("Safe")->GetEntity());
+    auto* rect = Engine::UiRect::Of(root.GetTransform().FindChild("Safe")->GetEntity());
     EXPECT_EQ(rect->AnchorMin(), (Engine::Vector2{0, 0}));
     EXPECT_EQ(rect->AnchorMax(), (Engine::Vector2{1, 1}));
 }
@@ -216,7 +216,7 @@ TEST_F(UtilitiesTest, ParentChangerKeepsTheEntityInPlaceUnderANewParentAndRestor
     item.GetTransform().SetLocalPosition({1, 0, 0});
     Engine::Entity& overlay = Engine::Entity::Create("Overlay");
     overlay.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
-    auto& changer = item.AddComponent<Tarvolin::Utilities::ParentChanger>();
+    auto& changer = item.Add<Tarvolin::Utilities::ParentChanger>();
     Engine::Ref<Tarvolin::Utilities::ParentChanger> ref = &changer;
 
     changer.SetNewParent(overlay.GetTransform());
@@ -237,7 +237,7 @@ TEST_F(UtilitiesTest, ParentChangerKeepsTheEntityInPlaceUnderANewParentAndRestor
 TEST_F(UtilitiesTest, ALobbyCloudDriftsRightAtItsOwnSpeedAndComesBackOnTheLeft) {
     Engine::Entity& entity = Engine::Entity::Create("Cloud");
     entity.GetTransform().SetLocalPosition({7.9f, 3, 0});
-    auto& cloud = entity.AddComponent<Tarvolin::LobbyCloud>();
+    auto& cloud = entity.Add<Tarvolin::LobbyCloud>();
     EXPECT_GE(cloud.CurrentSpeed(), Tarvolin::LobbyCloud::Speed - Tarvolin::LobbyCloud::SpeedRandom);
     EXPECT_LE(cloud.CurrentSpeed(), Tarvolin::LobbyCloud::Speed + Tarvolin::LobbyCloud::SpeedRandom);
     Seconds(1);

@@ -15,10 +15,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/ScrollView.h"
-#include "game/ui/AnimatedToggle.h"
-#include "game/ui/ButtonUI.h"
-#include "game/ui/CurrencyIcon.h"
-#include "game/ui/ScrollDisableButton.h"
+#include "game/ui/common/AnimatedToggle.h"
+#include "game/ui/common/ButtonUI.h"
+#include "game/ui/common/CurrencyIcon.h"
+#include "game/ui/common/ScrollDisableButton.h"
 #include "tests/game/core/TestAssets.h"
 #include "tests/game/ui/UiTest.h"
 
@@ -30,7 +30,7 @@ using Tarvolin::Testing::UiTest;
 using WidgetTest = UiTest;
 
 Engine::Transform& Find(Engine::Entity& root, std::string_view path) {
-    Engine::Transform* found = root.GetTransform().Find(path);
+    Engine::Transform* found = root.GetTransform().FindChild(path);
     EXPECT_NE(found, nullptr) << path;
     return *found;
 }
@@ -41,7 +41,7 @@ constexpr std::string_view SwitcherCanvas = R"({
   "children": [{
     "name": "Button",
     "components": [
-      { "type": "UiRect", "sizeDelta": [400, 200] },
+      { "type": "UiRect", "size": [400, 200] },
       { "type": "Image", "color": [0.2, 0.6, 0.2, 1] },
       { "type": "Button", "transition": "Scale" },
       { "type": "ButtonStateSwitcher", "centerLabel": "Button/Label", "labelOffsetWhenPressed": -8,
@@ -52,7 +52,7 @@ constexpr std::string_view SwitcherCanvas = R"({
         ] }
     ],
     "children": [
-      { "name": "Label", "components": [{ "type": "UiRect", "anchoredPosition": [0, 10], "sizeDelta": [300, 100] },
+      { "name": "Label", "components": [{ "type": "UiRect", "offset": [0, 10], "size": [300, 100] },
                                         { "type": "Text", "text": "Play", "color": [1, 1, 1, 1], "hitTestable": false }] },
       { "name": "Blocker", "components": [{ "type": "InputBlocker", "hitTestable": false }] }
     ]
@@ -65,12 +65,12 @@ protected:
         UiTest::SetUp();
         Engine::Entity& root = FromJson(SwitcherCanvas);
         Engine::Entity& buttonEntity = Find(root, "Button").GetEntity();
-        button = buttonEntity.GetComponent<Engine::Button>();
-        image = buttonEntity.GetComponent<Engine::Image>();
-        label = Find(root, "Button/Label").GetEntity().GetComponent<Engine::Text>();
+        button = buttonEntity.Find<Engine::Button>();
+        image = buttonEntity.Find<Engine::Image>();
+        label = Find(root, "Button/Label").GetEntity().Find<Engine::Text>();
         Frames(1);
     }
-    [[nodiscard]] float LabelY() const { return Engine::UiRect::Of(label->GetEntity())->AnchoredPosition().y; }
+    [[nodiscard]] float LabelY() const { return Engine::UiRect::Of(label->GetEntity())->Offset().y; }
 
     Engine::Button* button = nullptr;
     Engine::Image* image = nullptr;
@@ -132,13 +132,13 @@ constexpr std::string_view ScrollCanvas = R"({
   "name": "Canvas", "components": [{ "type": "Canvas" }],
   "children": [{
     "name": "Scroll",
-    "components": [{ "type": "UiRect", "sizeDelta": [600, 600] }, { "type": "Image" },
+    "components": [{ "type": "UiRect", "size": [600, 600] }, { "type": "Image" },
                    { "type": "ScrollView", "content": "Scroll/Content", "horizontal": false, "vertical": true,
                      "inertia": false }],
     "children": [{
       "name": "Content",
-      "components": [{ "type": "UiRect", "sizeDelta": [600, 2000] }, { "type": "Image" }],
-      "children": [{ "name": "Button", "components": [{ "type": "UiRect", "sizeDelta": [300, 150] }, { "type": "Image" },
+      "components": [{ "type": "UiRect", "size": [600, 2000] }, { "type": "Image" }],
+      "children": [{ "name": "Button", "components": [{ "type": "UiRect", "size": [300, 150] }, { "type": "Image" },
                                                       { "type": "Button" }] }]
     }]
   }]
@@ -152,14 +152,14 @@ TEST_P(ScrollDisableButtonTest, ADragThatStartsOnTheButtonScrollsOnlyWithoutTheC
     bool withComponent = GetParam();
     Engine::Entity& root = FromJson(ScrollCanvas);
     Engine::Entity& buttonEntity = Find(root, "Scroll/Content/Button").GetEntity();
-    if (withComponent) buttonEntity.AddComponent<Tarvolin::UI::ScrollDisableButton>();
-    auto* scroll = Find(root, "Scroll").GetEntity().GetComponent<Engine::ScrollView>();
+    if (withComponent) buttonEntity.Add<Tarvolin::UI::ScrollDisableButton>();
+    auto* scroll = Find(root, "Scroll").GetEntity().Find<Engine::ScrollView>();
     Engine::UiRect* content = scroll->Content();
     Frames(1);
     PressAndMove(Screen({0, 0}), Screen({0, 200}));
     EXPECT_EQ(scroll->Enabled(), !withComponent);
-    if (withComponent) EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 0) << "held on the button: no scrolling";
-    else EXPECT_GT(content->AnchoredPosition().y, 100) << "the control case: the drag scrolls";
+    if (withComponent) EXPECT_FLOAT_EQ(content->Offset().y, 0) << "held on the button: no scrolling";
+    else EXPECT_GT(content->Offset().y, 100) << "the control case: the drag scrolls";
     ScriptedInput::Release();
     Frames(1);
     EXPECT_TRUE(scroll->Enabled()) << "switched on again on release";
@@ -170,13 +170,13 @@ INSTANTIATE_TEST_SUITE_P(WithAndWithout, ScrollDisableButtonTest, ::testing::Boo
 TEST_F(WidgetTest, AScrollViewFrozenByItsButtonIsReleasedWhenTheButtonGoesAwayWhileHeld) {
     Engine::Entity& root = FromJson(ScrollCanvas);
     Engine::Entity& buttonEntity = Find(root, "Scroll/Content/Button").GetEntity();
-    buttonEntity.AddComponent<Tarvolin::UI::ScrollDisableButton>();
-    auto* scroll = Find(root, "Scroll").GetEntity().GetComponent<Engine::ScrollView>();
+    buttonEntity.Add<Tarvolin::UI::ScrollDisableButton>();
+    auto* scroll = Find(root, "Scroll").GetEntity().Find<Engine::ScrollView>();
     Frames(1);
     ScriptedInput::Press(270, 480);
     Frames(1);
     ASSERT_FALSE(scroll->Enabled());
-    buttonEntity.SetActive(false);
+    buttonEntity.Activate(false);
     EXPECT_TRUE(scroll->Enabled());
 }
 
@@ -211,14 +211,14 @@ std::string ToggleCanvas(bool initial) {
   "name": "Canvas", "components": [{ "type": "Canvas" }],
   "children": [{
     "name": "Switch",
-    "components": [{ "type": "UiRect", "sizeDelta": [200, 80] },
+    "components": [{ "type": "UiRect", "size": [200, 80] },
                    { "type": "ProbeToggle", "knobTransform": "Switch/Knob", "knobRightPosition": 60,
                      "fill": "Switch/Fill", "moveDuration": 0.2, "initial": )") +
            (initial ? "true" : "false") + R"( }],
     "children": [
-      { "name": "Fill", "components": [{ "type": "UiRect", "sizeDelta": [200, 80] },
+      { "name": "Fill", "components": [{ "type": "UiRect", "size": [200, 80] },
                                        { "type": "Image", "imageType": "Filled", "fillAmount": 0.5 }] },
-      { "name": "Knob", "components": [{ "type": "UiRect", "anchoredPosition": [-60, 0], "sizeDelta": [80, 80] },
+      { "name": "Knob", "components": [{ "type": "UiRect", "offset": [-60, 0], "size": [80, 80] },
                                        { "type": "Image" }] }
     ]
   }]
@@ -234,10 +234,10 @@ protected:
     ProbeToggle& Make(bool initial) {
         Engine::Entity& root = FromJson(ToggleCanvas(initial));
         knob = Engine::UiRect::Of(Find(root, "Switch/Knob").GetEntity());
-        fill = Find(root, "Switch/Fill").GetEntity().GetComponent<Engine::Image>();
-        return *Find(root, "Switch").GetEntity().GetComponent<ProbeToggle>();
+        fill = Find(root, "Switch/Fill").GetEntity().Find<Engine::Image>();
+        return *Find(root, "Switch").GetEntity().Find<ProbeToggle>();
     }
-    [[nodiscard]] float KnobX() const { return knob->AnchoredPosition().x; }
+    [[nodiscard]] float KnobX() const { return knob->Offset().x; }
 
     Engine::UiRect* knob = nullptr;
     Engine::Image* fill = nullptr;
@@ -285,7 +285,7 @@ constexpr std::string_view ButtonUiCanvas = R"({
   "name": "Canvas", "components": [{ "type": "Canvas" }],
   "children": [{
     "name": "Button",
-    "components": [{ "type": "UiRect", "sizeDelta": [400, 200] }, { "type": "Image" }, { "type": "Button" },
+    "components": [{ "type": "UiRect", "size": [400, 200] }, { "type": "Image" }, { "type": "Button" },
                    { "type": "ButtonUI", "button": "Button", "activeStateObjects": ["Button/On"],
                      "inactiveStateObjects": ["Button/Off"], "texts": ["Button/On", "Button/Off"] }],
     "children": [
@@ -299,7 +299,7 @@ constexpr std::string_view ButtonUiCanvas = R"({
 
 TEST_F(WidgetTest, ButtonUiSwitchesItsLooksWithItsStateLabelsEveryTextAndRaisesClicked) {
     Engine::Entity& root = FromJson(ButtonUiCanvas);
-    auto* buttonUi = Find(root, "Button").GetEntity().GetComponent<Tarvolin::UI::ButtonUI>();
+    auto* buttonUi = Find(root, "Button").GetEntity().Find<Tarvolin::UI::ButtonUI>();
     Engine::Entity& on = Find(root, "Button/On").GetEntity();
     Engine::Entity& off = Find(root, "Button/Off").GetEntity();
     int clicked = 0;
@@ -313,20 +313,20 @@ TEST_F(WidgetTest, ButtonUiSwitchesItsLooksWithItsStateLabelsEveryTextAndRaisesC
 
     buttonUi->SetInteractable(false);
     EXPECT_FALSE(buttonUi->Interactable());
-    EXPECT_FALSE(on.ActiveSelf());
-    EXPECT_TRUE(off.ActiveSelf());
+    EXPECT_FALSE(on.IsActive());
+    EXPECT_TRUE(off.IsActive());
     ScriptedInput::Press(270, 480);
     Frames(1);
     ScriptedInput::Release();
     Frames(1);
     EXPECT_EQ(clicked, 1) << "a non-interactable button does not click";
     buttonUi->SetInteractable(true);
-    EXPECT_TRUE(on.ActiveSelf());
-    EXPECT_FALSE(off.ActiveSelf());
+    EXPECT_TRUE(on.IsActive());
+    EXPECT_FALSE(off.IsActive());
 
     buttonUi->SetText("Play");
-    EXPECT_EQ(on.GetComponent<Engine::Text>()->GetText(), "Play");
-    EXPECT_EQ(off.GetComponent<Engine::Text>()->GetText(), "Play");
+    EXPECT_EQ(on.Find<Engine::Text>()->GetText(), "Play");
+    EXPECT_EQ(off.Find<Engine::Text>()->GetText(), "Play");
 }
 
 namespace {
@@ -346,7 +346,7 @@ protected:
         Engine::Entity& root = FromJson(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
             {"name": "Icon", "components": [{"type": "Image", "sprite": "Sprites/Old.svg"},
                                             {"type": "CurrencyIcon", "currencyType": )" + std::to_string(currency) + "}]}]}");
-        return *Find(root, "Icon").GetEntity().GetComponent<Engine::Image>();
+        return *Find(root, "Icon").GetEntity().Find<Engine::Image>();
     }
     std::unique_ptr<Tarvolin::Testing::TestAssets> assets;
 };
