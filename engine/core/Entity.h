@@ -58,7 +58,7 @@ public:
             if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsDestroying()) found.push_back(typed);
         return found;
     }
-    /// First T on this entity or a descendant, in hierarchy order (self first); inactive ones skipped unless asked.
+    /// First T on this entity or a descendant, in tree order (self first); inactive ones skipped unless asked.
     template <typename T>
     [[nodiscard]] T* FindBelow(bool includeInactive = false) const {
         T* found = nullptr;
@@ -93,7 +93,7 @@ private:
     friend class World;
     friend class Transform;
     explicit Entity(std::string name);
-    /// Visits components in hierarchy order until the visitor returns false.
+    /// Visits components in tree order until the visitor returns false.
     void WalkComponents(bool includeInactive, const std::function<bool(Component&)>& visit) const;
     bool WalkComponentsImpl(bool includeInactive, const std::function<bool(Component&)>& visit) const;
 

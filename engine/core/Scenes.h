@@ -34,8 +34,8 @@ public:
 
     [[nodiscard]] static Scene& First();
     /// Where new root entities go.
-    [[nodiscard]] static Scene& Active();
-    static void Activate(Scene& scene);
+    [[nodiscard]] static Scene& Current();
+    static void SetCurrent(Scene& scene);
     [[nodiscard]] static size_t Count();
     /// The scene at a load index (0 is the first scene); null past the end.
     [[nodiscard]] static Scene* At(size_t index);

@@ -53,10 +53,10 @@ void World::Create(Component& c) {
     c.registryIndex = state.running.size();
     state.running.push_back(&c);
     World::Guard(c, "OnCreated", [&] { c.OnCreated(); });
-    if (!c.IsDestroying()) UpdateActiveAndEnabled(c);
+    if (!c.IsDestroying()) UpdateRunning(c);
 }
 
-void World::UpdateActiveAndEnabled(Component& c) {
+void World::UpdateRunning(Component& c) {
     if (!c.created) return;
     bool now = c.enabled && c.entity->IsActiveInTree() && !c.IsDestroying();
     if (now == c.activeAndEnabled) return;
@@ -83,7 +83,7 @@ void World::Propagate(Entity& e, bool parentActive) {
         if (now && !c.created) {
             if (state.batchDepth == 0) Create(c);
         } else {
-            UpdateActiveAndEnabled(c);
+            UpdateRunning(c);
         }
     }
     for (size_t i = 0; i < e.GetTransform().children.size(); ++i)
@@ -128,7 +128,7 @@ void World::OnActiveChanged(Entity& entity) {
     Propagate(entity, !parent || parent->GetEntity().IsActiveInTree());
 }
 
-void World::OnEnabledChanged(Component& component) { UpdateActiveAndEnabled(component); }
+void World::OnEnabledChanged(Component& component) { UpdateRunning(component); }
 
 void World::ForEachRunning(void (Component::*hook)(), const char* hookName) {
     ++state.walking;
@@ -199,7 +199,7 @@ void World::TearDown(Entity& entity) {
     for (Entity* e : subtree)
         for (auto& c : e->components) {
             c->destroying = true;
-            UpdateActiveAndEnabled(*c);
+            UpdateRunning(*c);
         }
     for (Entity* e : subtree)
         for (size_t i = 0; i < e->components.size(); ++i) {
@@ -239,7 +239,7 @@ void World::DestroyNow(Object& object) {
         }
         if (component->destroying) return;
         component->destroying = true;
-        UpdateActiveAndEnabled(*component);
+        UpdateRunning(*component);
         if (component->created) Guard(*component, "OnDestroyed", [&] { component->OnDestroyed(); });
         auto& list = component->entity->components;
         auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == component; });

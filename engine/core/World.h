@@ -59,7 +59,7 @@ private:
     static void TearDown(Entity& entity);
     static std::vector<Entity*> DetachAll(const std::vector<Entity*>& doomed);
     static void Create(Component& c);
-    static void UpdateActiveAndEnabled(Component& c);
+    static void UpdateRunning(Component& c);
     static void Propagate(Entity& e, bool parentActive);
     static void CollectSubtree(Entity& e, std::vector<Entity*>& out);
     static void Detach(Entity& e);

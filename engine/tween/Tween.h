@@ -5,7 +5,7 @@
 // is gone, with no callback. A tween starting on the same target and property as a running one kills that one
 // (the later start wins). The factories start the tween at once; keeping the handle is optional.
 //
-// Targets of other modules (a UiRect's anchored position or size, the opacity of a UiGroup, sprite, image or
+// Targets of other modules (a UiRect's offset or size, the opacity of a UiGroup, sprite, image or
 // text, a colour, an image's fill amount, a material float, a scroll view's normalised position) use the
 // generic getter/setter form below; those modules add one-line helpers over it, passing their property key.
 #include <functional>

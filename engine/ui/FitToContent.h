@@ -4,7 +4,7 @@
 namespace Engine {
 
 /// Sizes its element to its content's preferred size on the chosen axes at every layout pass: the block its layout
-/// group needs, else its text's measured size. Keep the element's anchors together on a fitted axis (the size delta
+/// group needs, else its text's measured size. Keep the element's anchors together on a fitted axis (the extra size
 /// is what it sets). Disabling it leaves the last size.
 class FitToContent final : public UiComponent {
 public:

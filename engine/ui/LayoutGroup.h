@@ -9,7 +9,7 @@
 namespace Engine {
 
 /// Base of the groups that arrange their children's rects (RowLayout, ColumnLayout, GridLayout). While enabled it
-/// re-arranges them at every layout pass, writing their anchors (the parent's top-left), anchored positions and,
+/// re-arranges them at every layout pass, writing their anchors (the parent's top-left), offsets and,
 /// where it controls them, sizes into the children's own fields; so a group switched off leaves every child where
 /// it last put it. Children that are inactive or whose LayoutElement ignores layout are left alone.
 ///

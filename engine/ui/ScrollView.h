@@ -17,7 +17,7 @@ std::span<const std::string_view> EnumNames(EScrollMovement);
 
 /// Content larger than its viewport, moved by dragging on the enabled axes. The content is a child of the viewport
 /// (the viewport defaults to the scroll view's own rect, which then clips its content); it moves through its
-/// anchored position. Released, it keeps its speed and slows down (inertia), and past an edge it springs back
+/// offset. Released, it keeps its speed and slows down (inertia), and past an edge it springs back
 /// within about the elasticity. Motion runs on real time, so a paused game still scrolls.
 ///
 /// The normalised position is where the view is within the content per axis: x 0 at the content's left edge, 1 at
@@ -61,7 +61,7 @@ public:
     void SetVerticalNormalizedPosition(float value);
     /// Moves the content by `delta` canvas units on the enabled axes, kept within the edges unless unrestricted.
     void ScrollBy(Vector2 delta);
-    /// Puts the content's anchored position exactly there, edges or not (its motion goes on from there).
+    /// Puts the content's offset exactly there, edges or not (its motion goes on from there).
     void SetContentPosition(Vector2 offset);
 
     [[nodiscard]] bool AcceptsDrag() const override;
@@ -97,8 +97,8 @@ private:
     Vector2 velocity;
     bool dragging = false;
     Vector2 dragPointerStart;   // viewport space
-    Vector2 dragContentStart;   // the content's anchored position
-    Vector2 previousPosition;   // the content's anchored position last frame
+    Vector2 dragContentStart;   // the content's offset
+    Vector2 previousPosition;   // the content's offset last frame
     Vector2 lastNormalized{-1, -1};
 };
 

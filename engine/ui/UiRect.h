@@ -21,12 +21,12 @@ class UiGroup;
 /// the reference portrait screen (1080 × 1920), whatever the real screen's size.
 ///
 /// Anchors (fractions of the parent rect, from its bottom-left) span a box in the parent; the rect's size is that
-/// box's size plus the size delta, and its pivot point (a fraction of its own size) sits at the anchored position
-/// from the box's point at the pivot. With both anchors equal the size delta is just the size; with anchors (0, 0)
-/// and (1, 1) and no delta the rect fills its parent.
+/// box's size plus the extra size, and its pivot point (a fraction of its own size) sits at the offset
+/// from the box's point at the pivot. With both anchors equal the extra size is just the size; with anchors (0, 0)
+/// and (1, 1) and no extra size the rect fills its parent.
 ///
 /// The rect owns its transform's local x and y: it writes them when it changes and at every layout pass. Moving the
-/// transform (a tween of its position, SetPosition) moves the anchored position by the same amount; rotation and
+/// transform (a tween of its position, SetPosition) moves the offset by the same amount; rotation and
 /// scale stay the transform's and turn and scale the element around its pivot. Children are drawn in sibling order:
 /// a later sibling draws over an earlier one.
 class UiRect final : public Component {
@@ -47,23 +47,23 @@ public:
     [[nodiscard]] Vector2 ExtraSize() const { return extraSize; }
     void SetExtraSize(Vector2 value);
 
-    /// Width and height in canvas units, from the anchors, the size delta and the parent's size as they are now.
+    /// Width and height in canvas units, from the anchors, the extra size and the parent's size as they are now.
     [[nodiscard]] Vector2 Size() const;
     [[nodiscard]] float Width() const { return Size().x; }
     [[nodiscard]] float Height() const { return Size().y; }
-    /// Sets the size delta so the rect gets this size with its current anchors and parent.
+    /// Sets the extra size so the rect gets this size with its current anchors and parent.
     void SetSize(Vector2 size);
     void SetWidth(float width);
     void SetHeight(float height);
     /// The rect in its own space: the pivot at the origin, canvas units.
     [[nodiscard]] Rect LocalRect() const;
-    /// Fills the parent: anchors (0, 0) and (1, 1), no size delta, no offset.
+    /// Fills the parent: anchors (0, 0) and (1, 1), no extra size, no offset.
     void Stretch();
 
     /// World position of the pivot: for an overlay canvas world points are screen points, for a camera canvas
     /// world units.
     [[nodiscard]] Vector3 WorldPosition() const;
-    /// Moves the element (through its anchored position) so its pivot lands on `world`; z is kept.
+    /// Moves the element (through its offset) so its pivot lands on `world`; z is kept.
     void SetWorldPosition(Vector3 world);
     /// The rect's corners in world space, counter-clockwise from the bottom-left, as the transforms are now.
     void WorldCorners(Vector3 (&corners)[4]) const;

@@ -20,7 +20,7 @@ public:
     static TweenHandle Fade(UiGraphic& graphic, float endOpacity, float duration);
     static TweenHandle Color(UiGraphic& graphic, Engine::Color endColor, float duration);
     static TweenHandle Move(UiRect& rect, Vector2 endOffset, float duration);
-    /// The rect's width and height (through its size delta).
+    /// The rect's width and height (through its extra size).
     static TweenHandle Size(UiRect& rect, Vector2 endSize, float duration);
     static TweenHandle Fill(Image& image, float endFillAmount, float duration);
     /// A scroll view's normalised position.

@@ -24,7 +24,7 @@ class UITrail;
 /// a drag in a loop, with a ring at its start and a trail behind it. Offsets and positions are canvas units.
 ///
 /// Expected layout: the window stretched over the canvas; the ring (`circle`) and the hand's parent stretched over
-/// the window, so an anchored position at their centre is a position from the canvas's centre; the hand
+/// the window, so an offset at their centre is a position from the canvas's centre; the hand
 /// (`handPointer`) and the `trail` children of that parent, the trail first (under the hand).
 class HintScreen final : public UIScreenBase {
 public:

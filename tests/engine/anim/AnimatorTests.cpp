@@ -124,7 +124,7 @@ TEST_F(AnimatorTest, StopsRaisingTheOldClipsEventsWhenAListenerStartsAnotherStat
     EXPECT_EQ(animator->CurrentStateName(), "Slide");
 }
 
-TEST_F(AnimatorTest, CallsOnlyActiveAndEnabledReceivers) {
+TEST_F(AnimatorTest, CallsOnlyRunningReceivers) {
     auto& disabled = knight->Add<EventRecorder>();
     disabled.SetEnabled(false);
     animator->SetTrigger("Attack");

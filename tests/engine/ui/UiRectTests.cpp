@@ -79,7 +79,7 @@ TEST_F(UiRects, WorldCornersAndWorldPositionAreScreenPointsOnAnOverlayCanvas) {
     ExpectNear(corners[2].XY(), Screen({140, -180}), "top-right");
 
     box.GetRect().SetWorldPosition({Screen({-300, 400}).x, Screen({-300, 400}).y, 0});
-    ExpectNear(box.GetRect().Offset(), {-300, 400}, "anchored position after SetWorldPosition");
+    ExpectNear(box.GetRect().Offset(), {-300, 400}, "offset after SetWorldPosition");
     Frames(1);
     ExpectNear(CentreOf(box.GetRect()), Screen({-300, 400}), "drawn where it was put");
 }
