@@ -54,6 +54,12 @@ int PrintProgress() {
         Engine::Log::Error("App", "no saved progress was loaded at start-up");
         return 1;
     }
+    // The document in memory was never saved, so printing it would show something the data folder does not hold.
+    if (Tarvolin::Progress::PlayerProgress::IsSavingDisabled()) {
+        Engine::Log::Error("App", "no saved progress to print: " +
+                                      Tarvolin::Progress::PlayerProgress::SavingDisabledReason());
+        return 1;
+    }
     std::string text = Tarvolin::Progress::PlayerProgress::Instance().ToDocumentText();
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fputc('\n', stdout);

@@ -1,11 +1,17 @@
 #include "engine/platform/MemoryPreferenceStore.h"
 
+#include <fmt/format.h>
+
 namespace Engine {
 
-std::optional<std::string> MemoryPreferenceStore::ReadValue(const std::string& key) {
+PreferenceStore::Reading MemoryPreferenceStore::ReadValue(const std::string& key, size_t maxBytes) {
     auto found = values.find(key);
-    if (found == values.end()) return std::nullopt;
-    return found->second;
+    if (found == values.end()) return {};
+    if (found->second.size() > maxBytes) {
+        return {.status = Reading::EStatus::TooLarge,
+                .problem = fmt::format("the value has {} bytes, more than the {} allowed", found->second.size(), maxBytes)};
+    }
+    return {.status = Reading::EStatus::Found, .value = found->second};
 }
 
 bool MemoryPreferenceStore::WriteValue(const std::string& key, std::string_view value) {

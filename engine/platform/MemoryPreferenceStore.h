@@ -8,7 +8,7 @@ namespace Engine {
 
 class MemoryPreferenceStore : public PreferenceStore {
 protected:
-    [[nodiscard]] std::optional<std::string> ReadValue(const std::string& key) override;
+    [[nodiscard]] Reading ReadValue(const std::string& key, size_t maxBytes) override;
     bool WriteValue(const std::string& key, std::string_view value) override;
     [[nodiscard]] bool ContainsKey(const std::string& key) override;
     bool RemoveKey(const std::string& key) override;

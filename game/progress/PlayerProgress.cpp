@@ -22,6 +22,12 @@ std::unique_ptr<PlayerProgress>& Loaded() {
     return instance;
 }
 
+// Set once per run by Load, cleared with the instance: the single switch every save passes through.
+std::string& SavingDisabledBecause() {
+    static std::string reason;
+    return reason;
+}
+
 void MakeInstance(std::unique_ptr<PlayerProgress> progress) {
     StaticRegistries::Add(&PlayerProgress::ClearInstance);
     Loaded() = std::move(progress);
@@ -74,20 +80,45 @@ PlayerProgress& PlayerProgress::Instance() {
 
 bool PlayerProgress::HasInstance() { return Loaded() != nullptr; }
 
-void PlayerProgress::ClearInstance() { Loaded().reset(); }
+void PlayerProgress::ClearInstance() {
+    Loaded().reset();
+    SavingDisabledBecause().clear();
+}
+
+bool PlayerProgress::IsSavingDisabled() { return !SavingDisabledBecause().empty(); }
+
+const std::string& PlayerProgress::SavingDisabledReason() { return SavingDisabledBecause(); }
 
 void PlayerProgress::Load() {
-    auto text = Engine::PreferenceStore::Current().GetString(PrefsKey);
-    if (!text || text->empty()) {
-        CreatePlayerProgress();
-    } else {
+    using EStatus = Engine::PreferenceStore::Reading::EStatus;
+    Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
+    std::string& disabledBecause = SavingDisabledBecause();
+    disabledBecause.clear();
+    disabledBecause = store.Prepare();
+    // Bounded: a document never comes near the limit, and a hostile file must not fill the memory.
+    auto reading = store.Read(PrefsKey, SavedDocument::MaxTextBytes);
+    // An unusable folder is the cause worth naming when the read failed because of it.
+    bool unreadable = reading.status == EStatus::Unreadable || reading.status == EStatus::TooLarge;
+    if (unreadable && disabledBecause.empty()) {
+        disabledBecause = "the saved progress cannot be read: " + reading.problem;
+    }
+
+    std::unique_ptr<PlayerProgress> progress;
+    if (reading.status == EStatus::Found && !reading.value.empty()) {
         std::string error;
-        if (auto progress = ReadDocument(*text, error)) {
-            MakeInstance(std::move(progress));
-        } else {
-            KeepUnreadableText(*text, error);
-            CreatePlayerProgress();
+        progress = ReadDocument(reading.value, error);
+        // With saving disabled the text stays where it is, so there is nothing to keep aside.
+        if (!progress && IsSavingDisabled()) {
+            Engine::Log::Error(logSource, fmt::format("the saved progress cannot be read ({}); it is left as it is",
+                                                      error));
+        } else if (!progress) {
+            KeepUnreadableText(reading.value, error);
         }
+    }
+    if (progress) MakeInstance(std::move(progress));
+    else CreatePlayerProgress();
+    if (IsSavingDisabled()) {
+        Engine::Log::Error(logSource, disabledBecause + "; the game goes on, but nothing is saved until the next start");
     }
     Instance().Initialize();
 }
@@ -110,7 +141,10 @@ std::string PlayerProgress::ToDocumentText() const {
     return SavedDocument::Print(document);
 }
 
-void PlayerProgress::Save() const { (void)Engine::PreferenceStore::Current().SetString(PrefsKey, ToDocumentText()); }
+void PlayerProgress::Save() const {
+    if (IsSavingDisabled()) return;
+    (void)Engine::PreferenceStore::Current().SetString(PrefsKey, ToDocumentText());
+}
 
 void PlayerProgress::SetDefaultValues() {
     isSoundsEnabled = true;

@@ -17,7 +17,7 @@ namespace Tarvolin::Progress {
 /// The saved document: compact JSON under PrefsKey in the preference store, its keys in the declaration order of
 /// the fields below (and of the records they own). It owns its records for the whole run; others may keep
 /// references to them, which stay valid until ClearInstance. Every mutator saves the whole document before it
-/// returns. Main thread only.
+/// returns, unless saving is disabled for the run (see IsSavingDisabled). Main thread only.
 class PlayerProgress {
 public:
     static constexpr std::string_view PrefsKey = "Tarvolin_PlayerProgress";
@@ -25,17 +25,26 @@ public:
     /// The loaded document. Load must have run (asserted).
     [[nodiscard]] static PlayerProgress& Instance();
     [[nodiscard]] static bool HasInstance();
-    /// Drops the loaded document (tests, restarts): references to it and its records dangle afterwards.
+    /// Drops the loaded document (tests, restarts) and lets saving work again: references to it and its records
+    /// dangle afterwards.
     static void ClearInstance();
 
-    /// Reads the stored document into Instance and initialises it. No text, or empty text, starts a new document.
-    /// Text that yields no document (not JSON, not an object, too long or nested too deep) is kept under
-    /// "<PrefsKey>.corrupt-<yyyyMMdd-HHmmss>" (with "-2", "-3", ... added while that key is taken) with an error
-    /// naming that key, then a new document replaces it.
+    /// Readies the preference store, reads the stored document into Instance and initialises it. No text, or
+    /// empty text, starts a new document. Text that yields no document (not JSON, not an object, nested too deep)
+    /// is kept under "<PrefsKey>.corrupt-<yyyyMMdd-HHmmss>" (with "-2", "-3", ... added while that key is taken)
+    /// with an error naming that key, then a new document replaces it.
+    /// A stored document that cannot be read at all (an I/O or permission error, not a regular file, longer than
+    /// SavedDocument::MaxTextBytes), or a data folder that cannot be written, disables saving for the run: the
+    /// game plays on a new document and the stored one is left exactly as it is.
     /// A value of the wrong type keeps its default with a warning naming the field; unknown keys are dropped.
     static void Load();
-    /// A new document as Instance, with sound on and vibration off, saved at once.
+    /// A new document as Instance, with sound on and vibration off, saved at once (unless saving is disabled).
     static void CreatePlayerProgress();
+    /// True from a Load that could not read the stored document or cannot write the data folder, until
+    /// ClearInstance: no save is made, so nothing replaces what could not be read.
+    [[nodiscard]] static bool IsSavingDisabled();
+    /// Why saving is disabled, naming what failed and where; empty while saving works.
+    [[nodiscard]] static const std::string& SavingDisabledReason();
 
     /// All numbers 0, all flags false (sound included: a document without that key reads as sound off), the
     /// string and every list empty.
@@ -46,6 +55,7 @@ public:
     /// Applies the vibration setting to Engine::Haptics and gives the player the first arena if none. Does not save.
     void Initialize();
     /// Writes the document under PrefsKey, replacing the previous text; a store failure is logged by the store.
+    /// Does nothing while saving is disabled.
     void Save() const;
     /// The document's text as Save writes it.
     [[nodiscard]] std::string ToDocumentText() const;
