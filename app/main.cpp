@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/time/FramePacer.h"
 #include "engine/time/Time.h"
 #include "game/core/CoreComponentTypes.h"
 #include "game/ui/UIComponentTypes.h"
@@ -53,6 +54,12 @@ int PrintProgress() {
         Engine::Log::Error("App", "no saved progress was loaded at start-up");
         return 1;
     }
+    // The document in memory was never saved, so printing it would show something the data folder does not hold.
+    if (Tarvolin::Progress::PlayerProgress::IsSavingDisabled()) {
+        Engine::Log::Error("App", "no saved progress to print: " +
+                                      Tarvolin::Progress::PlayerProgress::SavingDisabledReason());
+        return 1;
+    }
     std::string text = Tarvolin::Progress::PlayerProgress::Instance().ToDocumentText();
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fputc('\n', stdout);
@@ -64,7 +71,9 @@ int PrintProgress() {
 int ShutDown(int result) {
     using Tarvolin::Progress::PlayerProgress;
     if (PlayerProgress::HasInstance()) {
-        if (!PlayerProgress::Instance().Flush() && result == 0) result = 1;
+        // With saving disabled the failure was said at start-up; the run itself went as it should.
+        bool stored = PlayerProgress::IsSavingDisabled() || PlayerProgress::Instance().Flush();
+        if (!stored && result == 0) result = 1;
         PlayerProgress::ClearInstance();
     }
     Engine::Shutdown();
@@ -79,17 +88,16 @@ bool ShouldStop(const CommandLine& cl) {
 }
 
 /// Runs frames until a stop condition holds. Headless and screenshot runs use the fixed frame time, so a seed
-/// reproduces them exactly; a window runs on the real clock, paced to the target frame rate.
+/// reproduces them exactly; a window runs on the real clock, each frame starting at the pacer's next deadline.
 void RunFrames(const CommandLine& cl, bool fixedFrameTime) {
-    using Clock = std::chrono::steady_clock;
+    using Clock = Engine::FramePacer::Clock;
     auto last = Clock::now();
+    Engine::FramePacer pacer(last, Engine::Time::TargetFrameRate());
     double reported = 0;
     while (!ShouldStop(cl)) {
         float frameTime = FixedFrameTime;
         if (!fixedFrameTime) {
-            auto target = std::chrono::duration<double>(1.0 / Engine::Time::TargetFrameRate());
-            auto elapsed = Clock::now() - last;
-            if (elapsed < target) std::this_thread::sleep_for(target - elapsed);
+            std::this_thread::sleep_until(pacer.Next(Clock::now(), Engine::Time::TargetFrameRate()));
             auto now = Clock::now();
             // A stall (a dragged window, a debugger) must not become one enormous game step.
             frameTime = std::min(0.25f, std::chrono::duration<float>(now - last).count());

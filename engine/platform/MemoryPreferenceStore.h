@@ -10,10 +10,11 @@ namespace Engine {
 
 class MemoryPreferenceStore : public PreferenceStore {
 protected:
-    [[nodiscard]] std::optional<std::string> ReadValue(const std::string& key) override;
+    [[nodiscard]] Reading ReadValue(const std::string& key, size_t maxBytes) override;
     bool WriteValue(const std::string& key, std::string_view value) override;
     [[nodiscard]] bool ContainsKey(const std::string& key) override;
     bool RemoveKey(const std::string& key) override;
+    bool RenameKey(const std::string& from, const std::string& to) override;
     [[nodiscard]] std::vector<std::string> ListKeys() override;
 
 private:

@@ -28,8 +28,21 @@ int& EndOfFrameHook() {
     return id;
 }
 
+// Set once per run by Load, cleared with the instance: the single switch every save passes through.
+std::string& SavingDisabledBecause() {
+    static std::string reason;
+    return reason;
+}
+
+// Saves what the loaded document has pending (its destructor does), then forgets it; saving stays as it is.
+void DropDocument() {
+    Engine::FrameLoop::RemoveHook(EndOfFrameHook());
+    EndOfFrameHook() = 0;
+    Loaded().reset();
+}
+
 void MakeInstance(std::unique_ptr<PlayerProgress> progress) {
-    PlayerProgress::ClearInstance();
+    DropDocument();
     StaticRegistries::Add(&PlayerProgress::ClearInstance);
     Loaded() = std::move(progress);
     EndOfFrameHook() =
@@ -59,6 +72,18 @@ void KeepUnreadableText(const std::string& text, std::string_view reason) {
     }
 }
 
+// Text too long to be a document is moved aside whole, never read or copied: nothing of it is lost, and the game
+// saves again. False when it cannot be moved; the caller then leaves it where it is.
+bool KeepOversizedText() {
+    std::string key = FreeCorruptKey();
+    if (!Engine::PreferenceStore::Current().MoveKey(PlayerProgress::PrefsKey, key)) return false;
+    Engine::Log::Error(logSource, fmt::format("the saved progress is longer than the {} bytes a document may have, so "
+                                              "it was not read; it is kept whole under \"{}\" and a new progress is "
+                                              "started",
+                                              SavedDocument::MaxTextBytes, key));
+    return true;
+}
+
 // Null when the document's values are unusable as a whole; a field of the wrong type only keeps its default.
 std::unique_ptr<PlayerProgress> ReadDocument(const std::string& text, std::string& error) {
     auto document = SavedDocument::Parse(text, error);
@@ -84,24 +109,46 @@ PlayerProgress& PlayerProgress::Instance() {
 bool PlayerProgress::HasInstance() { return Loaded() != nullptr; }
 
 void PlayerProgress::ClearInstance() {
-    Engine::FrameLoop::RemoveHook(EndOfFrameHook());
-    EndOfFrameHook() = 0;
-    Loaded().reset();
+    DropDocument();
+    SavingDisabledBecause().clear();
 }
+
+bool PlayerProgress::IsSavingDisabled() { return !SavingDisabledBecause().empty(); }
+
+const std::string& PlayerProgress::SavingDisabledReason() { return SavingDisabledBecause(); }
 
 void PlayerProgress::Load() {
     ClearInstance();
-    auto text = Engine::PreferenceStore::Current().GetString(PrefsKey);
-    if (!text || text->empty()) {
-        CreatePlayerProgress();
-    } else {
+    using EStatus = Engine::PreferenceStore::Reading::EStatus;
+    Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
+    std::string& disabledBecause = SavingDisabledBecause();
+    disabledBecause.clear();
+    disabledBecause = store.Prepare();
+    // Bounded: a document never comes near the limit, and a hostile file must not fill the memory.
+    auto reading = store.Read(PrefsKey, SavedDocument::MaxTextBytes);
+    if (reading.status == EStatus::TooLarge && disabledBecause.empty() && KeepOversizedText()) reading = {};
+    // An unusable folder is the cause worth naming when the read failed because of it.
+    bool unreadable = reading.status == EStatus::Unreadable || reading.status == EStatus::TooLarge;
+    if (unreadable && disabledBecause.empty()) {
+        disabledBecause = "the saved progress cannot be read: " + reading.problem;
+    }
+
+    std::unique_ptr<PlayerProgress> progress;
+    if (reading.status == EStatus::Found && !reading.value.empty()) {
         std::string error;
-        if (auto progress = ReadDocument(*text, error)) {
-            MakeInstance(std::move(progress));
-        } else {
-            KeepUnreadableText(*text, error);
-            CreatePlayerProgress();
+        progress = ReadDocument(reading.value, error);
+        // With saving disabled the text stays where it is, so there is nothing to keep aside.
+        if (!progress && IsSavingDisabled()) {
+            Engine::Log::Error(logSource, fmt::format("the saved progress cannot be read ({}); it is left as it is",
+                                                      error));
+        } else if (!progress) {
+            KeepUnreadableText(reading.value, error);
         }
+    }
+    if (progress) MakeInstance(std::move(progress));
+    else CreatePlayerProgress();
+    if (IsSavingDisabled()) {
+        Engine::Log::Error(logSource, disabledBecause + "; the game goes on, but nothing is saved until the next start");
     }
     Instance().Initialize();
 }
@@ -135,11 +182,14 @@ void PlayerProgress::SaveChanges() {
 
 void PlayerProgress::Save() {
     changed = false;
+    if (IsSavingDisabled()) return;
     writer->Write(std::string(PrefsKey), ToDocumentText());
 }
 
 bool PlayerProgress::Flush() {
     SaveChanges();
+    // Nothing of this run reaches the disk, so nothing is durable.
+    if (IsSavingDisabled()) return false;
     return writer->Flush();
 }
 

@@ -22,7 +22,8 @@ namespace Tarvolin::Progress {
 /// the fields below (and of the records they own). It owns its records for the whole run; others may keep
 /// references to them, which stay valid until ClearInstance. Every mutator, its records' included, marks the
 /// document changed; the loaded document saves its changes at the end of every frame (Engine::EFrameStage::
-/// EndOfFrame), and Flush stores them durably at once. Main thread only.
+/// EndOfFrame), and Flush stores them durably at once. Nothing is saved while saving is disabled for the run (see
+/// IsSavingDisabled). Main thread only.
 class PlayerProgress {
 public:
     static constexpr std::string_view PrefsKey = "Tarvolin_PlayerProgress";
@@ -30,19 +31,28 @@ public:
     /// The loaded document. Load must have run (asserted).
     [[nodiscard]] static PlayerProgress& Instance();
     [[nodiscard]] static bool HasInstance();
-    /// Stores the loaded document's pending changes (a failure is logged), then drops it (tests, restarts):
-    /// references to it and its records dangle afterwards.
+    /// Stores the loaded document's pending changes (a failure is logged), then drops it (tests, restarts) and lets
+    /// saving work again: references to it and its records dangle afterwards.
     static void ClearInstance();
 
-    /// Drops the loaded document as ClearInstance does, so the text read is the one it last wrote, then reads the
-    /// stored document into Instance and initialises it. No text, or empty text, starts a new document.
-    /// Text that yields no document (not JSON, not an object, too long or nested too deep) is kept under
+    /// Drops the loaded document as ClearInstance does, so the text read is the one it last wrote, readies the
+    /// preference store, then reads the stored document into Instance and initialises it. No text, or empty text,
+    /// starts a new document. Text that yields no document (not JSON, not an object, nested too deep) is kept under
     /// "<PrefsKey>.corrupt-<yyyyMMdd-HHmmss>" (with "-2", "-3", ... added while that key is taken) with an error
     /// naming that key, then a new document replaces it.
+    /// Text longer than SavedDocument::MaxTextBytes is not read: it is moved whole to such a key.
+    /// A stored document that cannot be read at all (an I/O or permission error, not a regular file, too long and
+    /// impossible to move), or a data folder that cannot be written, disables saving for the run: the game plays on
+    /// a new document and the stored one is left exactly as it is.
     /// A value of the wrong type keeps its default with a warning naming the field; unknown keys are dropped.
     static void Load();
-    /// A new document as Instance, with sound on and vibration off, saved at once.
+    /// A new document as Instance, with sound on and vibration off, saved at once (unless saving is disabled).
     static void CreatePlayerProgress();
+    /// True from a Load that could not read the stored document or cannot write the data folder, until
+    /// ClearInstance: no save is made, so nothing replaces what could not be read.
+    [[nodiscard]] static bool IsSavingDisabled();
+    /// Why saving is disabled, naming what failed and where; empty while saving works.
+    [[nodiscard]] static const std::string& SavingDisabledReason();
 
     /// All numbers 0, all flags false (sound included: a document without that key reads as sound off), the
     /// string and every list empty. Saves into the preference store current now, which must outlive it.
@@ -61,7 +71,8 @@ public:
     /// end of every frame; any other document saves its changes at Flush or when destroyed.
     void SaveChanges();
     /// Hands the whole document to the background writer under PrefsKey now, changed or not; it replaces the
-    /// previous text shortly after (or at Flush). This is the one place a save is issued.
+    /// previous text shortly after (or at Flush). This is the one place a save is issued;
+    /// it does nothing while saving is disabled.
     void Save();
     /// Saves pending changes and waits until the newest document is durably stored (exit; a purchase before its
     /// confirmation). False, with the error logged, when it could not be written.

@@ -42,7 +42,7 @@ protected:
     }
     template <typename T>
     T& Find(const std::string& path) {
-        Transform* found = root->Find(path);
+        Transform* found = root->FindChild(path);
         EXPECT_NE(found, nullptr) << path;
         T* component = found ? found->GetEntity().Find<T>() : nullptr;
         EXPECT_NE(component, nullptr) << path;
