@@ -17,7 +17,7 @@ void AnimationPlayback::Start(std::shared_ptr<const AnimationClip> value, const 
     startPassed = false;
     targets.clear();
     for (const AnimationTrack& track : clip->Tracks()) {
-        Transform* transform = root.Find(track.path);
+        Transform* transform = root.FindChild(track.path);
         if (!transform) {
             Log::Warning("Animator", fmt::format("{}: no entity at path '{}' under '{}'; its keys are skipped", owner,
                                                  track.path, root.GetEntity().Name()));

@@ -48,7 +48,7 @@ public:
     /// True when this transform is `other` or lies under it.
     [[nodiscard]] bool IsChildOf(const Transform& other) const;
     /// Finds a descendant by a '/'-separated path of names ("Body/Head"); null when absent.
-    [[nodiscard]] Transform* Find(std::string_view path) const;
+    [[nodiscard]] Transform* FindChild(std::string_view path) const;
 
     /// Bumped on every change of this transform or an ancestor; lets caches (physics sync) skip unchanged poses.
     [[nodiscard]] uint64_t Version() const;
