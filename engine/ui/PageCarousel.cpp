@@ -44,7 +44,7 @@ float PageCarousel::ShiftToCentre(int index) const {
     const UiRect& target = *pages[size_t(index)];
     Vector2 centre = target.LocalRect().Center();
     Vector2 inView = view.GetTransform().InverseTransformPoint(target.GetTransform().TransformPoint({centre.x, centre.y, 0})).XY();
-    Vector2 shift = view.LocalRect().Center() - inView;
+    Vector2 shift = scroll->ViewArea().Center() - inView;
     return Axis() == 0 ? shift.x : shift.y;
 }
 

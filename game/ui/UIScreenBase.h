@@ -48,6 +48,9 @@ public:
     /// Whether showing and hiding also scale the window (out-back up, in-back down). False here; no window of the
     /// game turns it on.
     [[nodiscard]] virtual bool UseScaleAnimation() const { return false; }
+    /// Whether the back key (Escape) may hide this window when it is the top popup. True here; a window whose
+    /// closing belongs to someone else says false.
+    [[nodiscard]] virtual bool ClosesOnBack() const { return true; }
 
     /// Pointer off, opacity 0, then a fade to 1; OnShown when it ends. An override calls this first.
     virtual void Show();

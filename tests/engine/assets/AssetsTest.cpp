@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/assets/Template.h"
+#include "engine/render/Sprite.h"
 #include "tests/engine/assets/AssetsTestSupport.h"
 
 namespace Tarvolin::Testing {
@@ -115,6 +116,22 @@ TEST_F(AssetsCacheTest, ReadsOtherFileTypesThroughTheLoaderRegisteredForTheType)
     EXPECT_EQ(clip->text, "beep");
     EXPECT_EQ(asked, (std::vector<std::filesystem::path>{folder.path / "Sounds/beep.txt"}));
     EXPECT_EQ(Assets::Load<TestClip>("Sounds/beep"), clip);
+}
+
+TEST_F(AssetsCacheTest, ReportsAFileThatFailsToLoadOnceHoweverOftenItIsAskedFor) {
+    ScratchFolder folder;
+    folder.Write("Parameters/Bad.json", R"({"level": )");
+    folder.Write("Sprites/Bad.png", "not a picture");
+    Assets::SetRoot(folder.path);
+    for (int use = 0; use < 3; ++use) {
+        EXPECT_EQ(Assets::Load<BattleParameters>("Parameters/Bad"), nullptr);
+        EXPECT_EQ(Assets::Load<Sprite>("Sprites/Bad.png"), nullptr);
+    }
+    for (const char* file : {"Parameters/Bad.json", "Sprites/Bad.png"}) {
+        size_t reports = 0;
+        for (auto& record : Logged()) reports += record.message.find(file) != std::string::npos;
+        EXPECT_EQ(reports, 1u) << file;
+    }
 }
 
 TEST_F(AssetsCacheTest, ReportsTheFileAndPlaceOfBrokenJson) {

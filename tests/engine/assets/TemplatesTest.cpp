@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
 #include "tests/engine/assets/AssetsTestSupport.h"
+#include "tests/engine/platform/TemporaryFolder.h"
 
 namespace Tarvolin::Testing {
 namespace {
@@ -296,6 +298,35 @@ TEST_F(TemplatesTest, LoadsASceneFileOfTemplatesAndInlineEntities) {
 
     EXPECT_EQ(Scenes::LoadNow("Scenes/Nowhere"), nullptr);
     EXPECT_TRUE(HasLog(ELogLevel::Error, {"Scenes/Nowhere.json"}));
+}
+
+TEST_F(TemplatesTest, ReportsASceneEntryWhoseTemplateCannotBeLoadedByTheEntryAndTheKeyAuthored) {
+    Engine::Testing::TemporaryFolder folder;
+    std::filesystem::create_directories(folder.Path() / "Templates");
+    std::filesystem::create_directories(folder.Path() / "Scenes");
+    std::ofstream(folder.Path() / "Templates/Broken.json") << R"({"name": )";
+    std::ofstream(folder.Path() / "Scenes/Broken.json") << R"({"entities": [
+        {"name": "Gate", "template": "Templates/Missing"},
+        {"template": "Templates/Broken"},
+        {"name": "Again", "template": "Templates/Broken"},
+        {"template": 7},
+        {"name": "Kept"}]})";
+    Assets::SetRoot(folder.Path());
+
+    Scene* scene = Scenes::LoadNow("Scenes/Broken");
+
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->Roots().size(), 1u) << "the broken entries are left out";
+    EXPECT_EQ(scene->Roots()[0]->Name(), "Kept");
+    for (const char* entry : {"entities[0] ('Gate')", "entities[1]", "entities[2] ('Again')", "entities[3]"})
+        EXPECT_TRUE(HasLog(ELogLevel::Error, {"Scenes/Broken.json", entry, "field 'template'"})) << entry;
+    size_t templateReports = 0;
+    for (auto& record : Logged()) {
+        templateReports += record.message.starts_with("Templates/Broken.json");
+        EXPECT_EQ(record.message.find("'base'"), std::string::npos) << record.message;
+        EXPECT_EQ(record.message.find("entity 'Broken'"), std::string::npos) << "not the scene's name: " << record.message;
+    }
+    EXPECT_EQ(templateReports, 1u) << "the broken template is reported once, though two entries use it";
 }
 
 TEST_F(TemplatesTest, ReadsTheFirstSceneFileOfTheGamesAssets) {

@@ -69,6 +69,7 @@ TEST_F(StartupTest, EnterPointLoadsTheDocumentWhenCreatedAndRaisesGameInitialize
     EXPECT_EQ(raised, 1);
     EXPECT_TRUE(documentLoadedWhenRaised);
     EXPECT_FALSE(ref) << "EnterPoint removes its own entity";
+    ASSERT_TRUE(Global::PlayerProgress()->Flush());
     EXPECT_TRUE(Engine::PreferenceStore::Current().HasKey(Tarvolin::Progress::PlayerProgress::PrefsKey));
 }
 

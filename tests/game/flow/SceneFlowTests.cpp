@@ -7,8 +7,12 @@
 
 #include "engine/assets/SceneRef.h"
 #include "engine/core/Scenes.h"
+#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/ui/Text.h"
 #include "engine/time/Time.h"
 #include "game/core/EventBus.h"
+#include "game/progress/PlayerProgress.h"
 #include "game/flow/GameController.h"
 #include "game/ui/HintScreen.h"
 #include "game/ui/LoadingScreen.h"
@@ -79,16 +83,44 @@ TEST_F(SceneFlowTest, TheFirstLoadUnloadsNothingAndTheGameplaySceneBecomesLoadIn
     EXPECT_FALSE(LoggedProblems());
 }
 
+// The visible texts of the lobby that contain `part`.
+int LobbyTextsWith(const LobbyScreen& lobby, const std::string& part) {
+    int count = 0;
+    for (auto* text : lobby.GetEntity().FindAllBelow<Engine::Text>())
+        if (text->GetText().find(part) != std::string::npos) ++count;
+    return count;
+}
+
 TEST_F(SceneFlowTest, TheLobbyIsShownWhenNoLevelIsInProgressAndNoLoadingWindowIsLeft) {
     int lobbyEntered = 0;
     Engine::Subscription counting = Tarvolin::EventBus::OnEnterLobbyScene.Add([&] { ++lobbyEntered; });
     StartGame();
-    EXPECT_NE(Ui().GetScreen<LobbyScreen>(), nullptr);
+    ASSERT_NE(Ui().GetScreen<LobbyScreen>(), nullptr);
+    EXPECT_EQ(LobbyTextsWith(*Ui().GetScreen<LobbyScreen>(), "not being saved"), 0) << "no notice while saving works";
     EXPECT_EQ(Ui().GetScreen<LoadingScreen>(), nullptr);
     EXPECT_EQ(Ui().GetEntity().FindAllBelow<LoadingScreen>(true).size(), 0u) << "destroyed, not hidden";
     EXPECT_EQ(lobbyEntered, 1);
     EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1);
     EXPECT_TRUE(HasLog(Engine::ELogLevel::Info, {"Loading gameplay scene..."}));
+}
+
+// A store whose saved progress is there but cannot be read, as a failing disk would have it.
+class UnreadableProgressStore : public Engine::MemoryPreferenceStore {
+protected:
+    Reading ReadValue(const std::string& key, size_t maxBytes) override {
+        if (key != Tarvolin::Progress::PlayerProgress::PrefsKey) return MemoryPreferenceStore::ReadValue(key, maxBytes);
+        return {.status = Reading::EStatus::Unreadable, .problem = "cannot read it: Input/output error"};
+    }
+};
+
+TEST_F(SceneFlowTest, TheLobbyTellsThePlayerWhyProgressIsNotSaved) {
+    using Tarvolin::Progress::PlayerProgress;
+    Engine::PreferenceStore::Use(std::make_unique<UnreadableProgressStore>());
+    StartGame();
+    ASSERT_TRUE(PlayerProgress::IsSavingDisabled());
+    ASSERT_NE(Ui().GetScreen<LobbyScreen>(), nullptr);
+    EXPECT_EQ(LobbyTextsWith(*Ui().GetScreen<LobbyScreen>(), "not being saved: " + PlayerProgress::SavingDisabledReason()),
+              1);
 }
 
 TEST_F(SceneFlowTest, ALaterLoadUnloadsTheGameplaySceneFirstAndShowsTheLobbyAgain) {
