@@ -45,7 +45,8 @@ protected:
         recorder = &knight->Add<EventRecorder>();
         animator = &knight->Add<Animator>();
         animator->SetGraph("Animations/Test/Unit");
-        animator->EventFired.Add([this](const std::string& name) { fired.push_back({name, Time::TimeSinceStart()}); });
+        firedSubscription =
+            animator->EventFired.Add([this](const std::string& name) { fired.push_back({name, Time::TimeSinceStart()}); });
     }
 
     [[nodiscard]] std::vector<std::string> FiredNames() const {
@@ -61,6 +62,7 @@ protected:
     EventRecorder* recorder = nullptr;
     Animator* animator = nullptr;
     std::vector<Fired> fired;
+    Subscription firedSubscription;
 };
 
 constexpr float Near = 1e-3f;
@@ -122,7 +124,7 @@ TEST_F(AnimatorTest, FiresEveryEventAFrameCrossesInOrderEvenOverSeveralLoops) {
 }
 
 TEST_F(AnimatorTest, StopsRaisingTheOldClipsEventsWhenAListenerStartsAnotherState) {
-    animator->EventFired.Add([this](const std::string&) { animator->Play("Slide"); });
+    Subscription replay = animator->EventFired.Add([this](const std::string&) { animator->Play("Slide"); });
     animator->SetBool("Moving", true);
     animator->SetSpeed(1.3f / FrameTime);
     Frames(1);

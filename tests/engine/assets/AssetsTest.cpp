@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/assets/Template.h"
+#include "engine/render/Sprite.h"
 #include "tests/engine/assets/AssetsTestSupport.h"
 #include "tests/engine/platform/TemporaryFolder.h"
 
@@ -113,6 +114,22 @@ TEST_F(AssetsCacheTest, ReadsOtherFileTypesThroughTheLoaderRegisteredForTheType)
     EXPECT_EQ(clip->text, "beep");
     EXPECT_EQ(asked, (std::vector<std::filesystem::path>{folder.Path() / "Sounds/beep.txt"}));
     EXPECT_EQ(Assets::Load<TestClip>("Sounds/beep"), clip);
+}
+
+TEST_F(AssetsCacheTest, ReportsAFileThatFailsToLoadOnceHoweverOftenItIsAskedFor) {
+    ScratchFolder folder;
+    folder.Write("Parameters/Bad.json", R"({"level": )");
+    folder.Write("Sprites/Bad.png", "not a picture");
+    Assets::SetRoot(folder.path);
+    for (int use = 0; use < 3; ++use) {
+        EXPECT_EQ(Assets::Load<BattleParameters>("Parameters/Bad"), nullptr);
+        EXPECT_EQ(Assets::Load<Sprite>("Sprites/Bad.png"), nullptr);
+    }
+    for (const char* file : {"Parameters/Bad.json", "Sprites/Bad.png"}) {
+        size_t reports = 0;
+        for (auto& record : Logged()) reports += record.message.find(file) != std::string::npos;
+        EXPECT_EQ(reports, 1u) << file;
+    }
 }
 
 TEST_F(AssetsCacheTest, ReportsTheFileAndPlaceOfBrokenJson) {
