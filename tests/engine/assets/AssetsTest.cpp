@@ -120,7 +120,7 @@ TEST_F(AssetsCacheTest, ReportsAFileThatFailsToLoadOnceHoweverOftenItIsAskedFor)
     ScratchFolder folder;
     folder.Write("Parameters/Bad.json", R"({"level": )");
     folder.Write("Sprites/Bad.png", "not a picture");
-    Assets::SetRoot(folder.path);
+    Assets::SetRoot(folder.Path());
     for (int use = 0; use < 3; ++use) {
         EXPECT_EQ(Assets::Load<BattleParameters>("Parameters/Bad"), nullptr);
         EXPECT_EQ(Assets::Load<Sprite>("Sprites/Bad.png"), nullptr);
