@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/time/FramePacer.h"
 #include "engine/time/Time.h"
 #include "game/combat/CombatComponentTypes.h"
 #include "game/core/CoreComponentTypes.h"
@@ -54,10 +55,30 @@ int PrintProgress() {
         Engine::Log::Error("App", "no saved progress was loaded at start-up");
         return 1;
     }
+    // The document in memory was never saved, so printing it would show something the data folder does not hold.
+    if (Tarvolin::Progress::PlayerProgress::IsSavingDisabled()) {
+        Engine::Log::Error("App", "no saved progress to print: " +
+                                      Tarvolin::Progress::PlayerProgress::SavingDisabledReason());
+        return 1;
+    }
     std::string text = Tarvolin::Progress::PlayerProgress::Instance().ToDocumentText();
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fputc('\n', stdout);
     return 0;
+}
+
+/// Stores the player's progress before the engine goes, so the last changes survive the exit; a run whose
+/// progress could not be written ends with 1 (the store has logged why, and what was lost).
+int ShutDown(int result) {
+    using Tarvolin::Progress::PlayerProgress;
+    if (PlayerProgress::HasInstance()) {
+        // With saving disabled the failure was said at start-up; the run itself went as it should.
+        bool stored = PlayerProgress::IsSavingDisabled() || PlayerProgress::Instance().Flush();
+        if (!stored && result == 0) result = 1;
+        PlayerProgress::ClearInstance();
+    }
+    Engine::Shutdown();
+    return result;
 }
 
 bool ShouldStop(const CommandLine& cl) {
@@ -68,17 +89,16 @@ bool ShouldStop(const CommandLine& cl) {
 }
 
 /// Runs frames until a stop condition holds. Headless and screenshot runs use the fixed frame time, so a seed
-/// reproduces them exactly; a window runs on the real clock, paced to the target frame rate.
+/// reproduces them exactly; a window runs on the real clock, each frame starting at the pacer's next deadline.
 void RunFrames(const CommandLine& cl, bool fixedFrameTime) {
-    using Clock = std::chrono::steady_clock;
+    using Clock = Engine::FramePacer::Clock;
     auto last = Clock::now();
+    Engine::FramePacer pacer(last, Engine::Time::TargetFrameRate());
     double reported = 0;
     while (!ShouldStop(cl)) {
         float frameTime = FixedFrameTime;
         if (!fixedFrameTime) {
-            auto target = std::chrono::duration<double>(1.0 / Engine::Time::TargetFrameRate());
-            auto elapsed = Clock::now() - last;
-            if (elapsed < target) std::this_thread::sleep_for(target - elapsed);
+            std::this_thread::sleep_until(pacer.Next(Clock::now(), Engine::Time::TargetFrameRate()));
             auto now = Clock::now();
             // A stall (a dragged window, a debugger) must not become one enormous game step.
             frameTime = std::min(0.25f, std::chrono::duration<float>(now - last).count());
@@ -115,24 +135,18 @@ int Run(const CommandLine& cl) {
     Tarvolin::Gameplay::CombatComponentTypes::Register();
     Tarvolin::Debug::SandboxTypes::Register();
     bool started = cl.scene.empty() ? Engine::Scenes::LoadFirst("Scenes/First") : LoadDeveloperScene(cl.scene);
-    if (!started) {
-        Engine::Shutdown();
-        return 1;
-    }
+    if (!started) return ShutDown(1);
     if (cl.printProgress) {
         // One frame runs the start-up that brings the document up to date; then it is shown as it would be saved.
         Engine::Tick(FixedFrameTime);
-        int result = PrintProgress();
-        Engine::Shutdown();
-        return result;
+        return ShutDown(PrintProgress());
     }
     RunFrames(cl, cl.headless || cl.screenshot);
     // A picture of a run stopped before its first frame (--seconds 0) would be blank: draw that first frame.
     if (cl.screenshot && Engine::Time::FrameCount() == 0) Engine::Tick(FixedFrameTime);
     int result = 0;
     if (cl.screenshot && !Engine::Renderer::SaveScreenshotPng(*cl.screenshot)) result = 1;
-    Engine::Shutdown();
-    return result;
+    return ShutDown(result);
 }
 }  // namespace
 

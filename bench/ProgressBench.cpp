@@ -1,7 +1,8 @@
-// The cost of one mutator's save of a realistic saved document (20 cards, 4 chests, 30 league members): the
-// serialisation alone, the durable write alone (temporary file, flush, rename, folder flush), and both together.
-// Disk latency varies from write to write, so the two benchmarks that touch the disk time each save on its own
-// and report the median of single saves; serialisation reports the median of repeated runs.
+// What saving a realistic document (20 cards, 4 chests, 30 league members) costs the frame thread, next to the
+// durable write (temporary file, flush, rename, folder flush) the background writer does for it: a change alone,
+// the end of a frame that has changes (serialise, hand over), and a change an operation waits to see durable.
+// Disk latency varies from write to write, so the benchmarks that wait for the disk time each save on its own
+// and report the median of single saves; the others report the median of repeated runs.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <stdlib.h>
@@ -97,11 +98,35 @@ BENCHMARK(DurableWrite)
     ->Repetitions(singleSaves)
     ->ReportAggregatesOnly();
 
-void MutatorSave(benchmark::State& state) {
+// A mutator on the frame thread: it only marks the document changed. The change flips a flag, since billions of
+// increments would overflow a count.
+void Change(benchmark::State& state) {
     PlayerProgress& progress = SavedProgress::Progress();
-    for (auto _ : state) progress.IncrementWinsCount();
+    for (auto _ : state) progress.ToggleWeaponsSelected(!progress.WeaponsSelected());
+    (void)progress.Flush();
 }
-BENCHMARK(MutatorSave)
+BENCHMARK(Change)->Unit(benchmark::kMicrosecond)->Repetitions(20)->ReportAggregatesOnly();
+
+// The end of a frame with changes: the document is serialised and handed over while earlier ones are written.
+void FrameEndWithChanges(benchmark::State& state) {
+    PlayerProgress& progress = SavedProgress::Progress();
+    for (auto _ : state) {
+        progress.ToggleWeaponsSelected(!progress.WeaponsSelected());
+        progress.SaveChanges();
+    }
+    (void)progress.Flush();
+}
+BENCHMARK(FrameEndWithChanges)->Unit(benchmark::kMicrosecond)->Repetitions(20)->ReportAggregatesOnly();
+
+// An operation that must be durable before it goes on (a purchase before its confirmation).
+void ChangeFlushedDurably(benchmark::State& state) {
+    PlayerProgress& progress = SavedProgress::Progress();
+    for (auto _ : state) {
+        progress.ToggleWeaponsSelected(!progress.WeaponsSelected());
+        benchmark::DoNotOptimize(progress.Flush());
+    }
+}
+BENCHMARK(ChangeFlushedDurably)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(1)
     ->Repetitions(singleSaves)

@@ -1,6 +1,8 @@
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 namespace Engine {
@@ -9,8 +11,13 @@ struct SinkEntry {
     int id;
     Log::Sink sink;
 };
-ELogLevel currentLevel = ELogLevel::Info;
-bool standardErrorEnabled = true;
+std::atomic<ELogLevel> currentLevel = ELogLevel::Info;
+std::atomic<bool> standardErrorEnabled = true;
+// Background threads log too (a failed preference write). Recursive: a sink may log or remove itself.
+std::recursive_mutex& SinksMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
+}
 std::vector<SinkEntry>& Sinks() {
     static std::vector<SinkEntry> sinks;
     return sinks;
@@ -20,6 +27,7 @@ int nextSinkId = 1;
 
 void Log::Write(ELogLevel level, std::string_view source, std::string_view message) {
     if (level < currentLevel || level == ELogLevel::Off) return;
+    std::lock_guard lock(SinksMutex());
     if (standardErrorEnabled) {
         std::fprintf(stderr, "[%.*s] %.*s: %.*s\n", int(LevelName(level).size()), LevelName(level).data(), int(source.size()),
                      source.data(), int(message.size()), message.data());
@@ -56,12 +64,16 @@ std::string_view Log::LevelName(ELogLevel level) {
 }
 
 int Log::AddSink(Sink sink) {
+    std::lock_guard lock(SinksMutex());
     int id = nextSinkId++;
     Sinks().push_back({id, std::move(sink)});
     return id;
 }
 
-void Log::RemoveSink(int id) { std::erase_if(Sinks(), [id](const SinkEntry& e) { return e.id == id; }); }
+void Log::RemoveSink(int id) {
+    std::lock_guard lock(SinksMutex());
+    std::erase_if(Sinks(), [id](const SinkEntry& e) { return e.id == id; });
+}
 
 void Log::SetStandardErrorEnabled(bool enabled) { standardErrorEnabled = enabled; }
 

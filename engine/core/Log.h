@@ -1,5 +1,6 @@
 #pragma once
 // One line per message with its level and source. Sinks let tests and tools read what was logged.
+// Any thread may log; messages reach the sinks one at a time.
 #include <functional>
 #include <string>
 #include <string_view>

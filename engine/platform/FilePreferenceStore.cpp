@@ -5,9 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <signal.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -23,12 +28,65 @@ constexpr int maxTemporaryNameAttempts = 100;
 fs::path Folder() { return DataFolder::Path() / "prefs"; }
 
 // `action` says what failed and on which path, e.g. "cannot read /data/prefs/volume".
+std::string Failure(std::string_view action, int error) {
+    return fmt::format("{}: {}", action, std::system_category().message(error));
+}
+
 void LogFailure(const std::string& key, std::string_view action, int error) {
-    Log::Error(logSource, fmt::format("preference \"{}\": {}: {}", key, action, std::system_category().message(error)));
+    Log::Error(logSource, fmt::format("preference \"{}\": {}", key, Failure(action, error)));
 }
 
 std::string Action(std::string_view verb, const fs::path& path) {
     return fmt::format("cannot {} {}", verb, path.string());
+}
+
+std::string_view KindOfFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+std::string NotRegular(const fs::path& path, mode_t mode) {
+    return fmt::format("{} is {}, not a file a value can be read from", path.string(), KindOfFile(mode));
+}
+
+std::string TooLong(const fs::path& path, size_t maxBytes) {
+    return fmt::format("{} holds more than the {} bytes allowed; it was not read", path.string(), maxBytes);
+}
+
+// The descriptor is checked again: the path may have changed between the look and the open.
+PreferenceStore::Reading ReadOpened(int fd, const fs::path& path, size_t maxBytes) {
+    using Reading = PreferenceStore::Reading;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        return {.status = Reading::EStatus::Unreadable, .problem = Failure(Action("look up", path), errno)};
+    }
+    if (!S_ISREG(status.st_mode)) return {.status = Reading::EStatus::Unreadable, .problem = NotRegular(path, status.st_mode)};
+    if (static_cast<uintmax_t>(status.st_size) > maxBytes) {
+        return {.status = Reading::EStatus::TooLarge, .problem = TooLong(path, maxBytes)};
+    }
+
+    // The file may grow while it is read: never take more than one byte past the limit.
+    std::string value;
+    char buffer[65536];
+    for (;;) {
+        size_t left = maxBytes - value.size();
+        size_t wanted = left < sizeof buffer ? left + 1 : sizeof buffer;
+        ssize_t count = ::read(fd, buffer, wanted);
+        if (count == 0) break;
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return {.status = Reading::EStatus::Unreadable, .problem = Failure(Action("read", path), errno)};
+        }
+        value.append(buffer, static_cast<size_t>(count));
+        if (value.size() > maxBytes) {
+            return {.status = Reading::EStatus::TooLarge, .problem = TooLong(path, maxBytes)};
+        }
+    }
+    return {.status = Reading::EStatus::Found, .value = std::move(value)};
 }
 
 // Returns 0 or the errno of the failed call; a write may take several calls and be interrupted by signals.
@@ -78,32 +136,89 @@ int CreateTemporaryFile(const fs::path& folder, const std::string& key, fs::path
     errno = EEXIST;
     return -1;
 }
+
+// The writing process's id when `name` is one of CreateTemporaryFile's names, ".<key>.tmp.<pid>.<n>".
+std::optional<pid_t> TemporaryFileWriter(std::string_view name) {
+    auto number = [](std::string_view digits) -> std::optional<pid_t> {
+        pid_t value = 0;
+        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+        return value;
+    };
+    constexpr std::string_view marker = ".tmp.";
+    size_t counterDot = name.rfind('.');
+    if (!name.starts_with('.') || counterDot == std::string_view::npos || counterDot == 0) return std::nullopt;
+    size_t pidDot = name.rfind('.', counterDot - 1);
+    // Before the marker: the leading '.' and a key of at least one character.
+    if (pidDot == std::string_view::npos || pidDot + 1 < marker.size() + 2) return std::nullopt;
+    size_t markerAt = pidDot + 1 - marker.size();
+    if (name.substr(markerAt, marker.size()) != marker || !number(name.substr(counterDot + 1))) return std::nullopt;
+    if (!PreferenceStore::IsValidKey(name.substr(1, markerAt - 1))) return std::nullopt;
+    return number(name.substr(pidDot + 1, counterDot - pidDot - 1));
+}
+
+// A file whose writer still runs (another instance of the game, or this one) is in the middle of its write.
+bool IsRunning(pid_t pid) { return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM); }
+
+void RemoveTemporaryFilesOfEndedWriters(const fs::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        auto writer = TemporaryFileWriter(entry->path().filename().string());
+        if (!writer || IsRunning(*writer)) continue;
+        if (::unlink(entry->path().c_str()) == 0) {
+            ++removed;
+        } else {
+            Log::Warning(logSource, Failure(Action("remove the temporary file", entry->path()), errno));
+        }
+    }
+    if (error) Log::Warning(logSource, fmt::format("cannot list {}: {}", folder.string(), error.message()));
+    if (removed > 0) {
+        Log::Info(logSource, fmt::format("removed {} temporary file(s) left in {} by writes that were cut short",
+                                         removed, folder.string()));
+    }
+}
 }  // namespace
 
-std::optional<std::string> FilePreferenceStore::ReadValue(const std::string& key) {
+std::string FilePreferenceStore::Prepare() {
+    fs::path folder = Folder();
+    std::string problem;
+    std::error_code created;
+    fs::create_directories(folder, created);
+    if (created) {
+        problem = Failure(Action("create", folder), created.value());
+    } else if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        problem = Failure(Action("write in", folder), errno);
+    }
+    if (!problem.empty()) return fmt::format("the data folder {} cannot be used: {}", DataFolder::Path().string(), problem);
+    RemoveTemporaryFilesOfEndedWriters(folder);
+    return {};
+}
+
+PreferenceStore::Reading FilePreferenceStore::ReadValue(const std::string& key, size_t maxBytes) {
     fs::path path = Folder() / key;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    auto unreadable = [](std::string problem) {
+        return Reading{.status = Reading::EStatus::Unreadable, .problem = std::move(problem)};
+    };
+    // Looked at before opening: opening a named pipe would wait for a writer, and a device may never end.
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
         int error = errno;
-        if (error != ENOENT) LogFailure(key, Action("open", path), error);
-        return std::nullopt;
+        if (error == ENOENT) return {};
+        return unreadable(Failure(Action("look up", path), error));
     }
-    std::string value;
-    char buffer[4096];
-    for (;;) {
-        ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count == 0) break;
-        if (count < 0) {
-            int error = errno;
-            if (error == EINTR) continue;
-            LogFailure(key, Action("read", path), error);
-            ::close(fd);
-            return std::nullopt;
-        }
-        value.append(buffer, static_cast<size_t>(count));
+    // A link to a regular file is a value like any other; a link to anything else is refused like its target.
+    if (S_ISLNK(status.st_mode) && ::stat(path.c_str(), &status) != 0) {
+        return unreadable(Failure(Action("follow the link", path), errno));
     }
+    if (!S_ISREG(status.st_mode)) return unreadable(NotRegular(path, status.st_mode));
+
+    // O_NONBLOCK: the path may have been swapped for a pipe since it was looked at.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return unreadable(Failure(Action("open", path), errno));
+    Reading reading = ReadOpened(fd, path, maxBytes);
     ::close(fd);
-    return value;
+    return reading;
 }
 
 bool FilePreferenceStore::WriteValue(const std::string& key, std::string_view value) {
@@ -173,6 +288,20 @@ bool FilePreferenceStore::RemoveKey(const std::string& key) {
     if (int error = SyncFolder(folder)) {
         LogFailure(key, Action("flush folder", folder) + " (the deleted value may come back after a power loss)",
                    error);
+        return false;
+    }
+    return true;
+}
+
+bool FilePreferenceStore::RenameKey(const std::string& from, const std::string& to) {
+    fs::path folder = Folder();
+    // rename(2) moves the directory entry only: whatever the value is (a link, a huge file) nothing is read or copied.
+    if (::rename((folder / from).c_str(), (folder / to).c_str()) != 0) {
+        LogFailure(from, Action("move", folder / from) + " to " + (folder / to).string(), errno);
+        return false;
+    }
+    if (int error = SyncFolder(folder)) {
+        LogFailure(from, Action("flush folder", folder) + " (the move may be undone by a power loss)", error);
         return false;
     }
     return true;

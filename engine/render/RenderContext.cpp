@@ -1,6 +1,7 @@
 #include "engine/render/RenderContext.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Entity.h"
 #include "engine/render/Camera.h"
@@ -44,6 +45,12 @@ Vector2 RenderContext::WorldToTarget(Vector2 world) const {
 Vector2 RenderContext::WorldToScreen(Vector2 world) const {
     Vector2 target = WorldToTarget(world);
     return {target.x - view.x, view.y + view.height - target.y};
+}
+
+float RenderContext::WorldUnitsPerPixel() const {
+    if (!camera) return 0;
+    float pixelsPerUnit = std::min(std::fabs(targetPerWorld.x), std::fabs(targetPerWorld.y));
+    return pixelsPerUnit > 0 ? 1 / pixelsPerUnit : 0;
 }
 
 void RenderContext::DrawTriangles(const Texture* texture, std::span<const RenderVertex> screenVertices,

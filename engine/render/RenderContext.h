@@ -36,6 +36,8 @@ public:
     /// Size of the game view in pixels.
     [[nodiscard]] Vector2 ScreenSize() const { return {view.width, view.height}; }
     [[nodiscard]] Vector2 WorldToScreen(Vector2 world) const;
+    /// World units one target pixel spans in the world pass (the larger of the two axes); 0 without a camera.
+    [[nodiscard]] float WorldUnitsPerPixel() const;
 
     /// Tags later draws with the id of the object submitting them (the null backend records it).
     void SetSource(uint64_t instanceId) { source = instanceId; }

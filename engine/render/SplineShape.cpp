@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Entity.h"
+#include "engine/render/FillMesh.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/StripMesh.h"
 
@@ -38,34 +39,29 @@ void SplineShape::Draw(RenderContext& context) const {
     std::vector<Vector2> curve = SampleCurve();
     if (curve.size() < 2) return;
     const Transform& transform = GetTransform();
+    std::vector<Vector2> top, base;
+    top.reserve(curve.size());
+    base.reserve(curve.size());
+    for (Vector2 point : curve) {
+        top.push_back(transform.TransformPoint(point).XY());
+        base.push_back(transform.TransformPoint({point.x, bottom, 0}).XY());
+    }
+    // A pixel-wide fading rim outside every outline drawn gives the smooth edges the sprites beside it have.
+    float pixel = context.WorldUnitsPerPixel();
     std::vector<RenderVertex> vertices;
     std::vector<int> indices;
-    // The fill: one quad from each piece of the curve straight down to the bottom line. Each quad reaches a little
-    // (about a pixel at the default camera) into the next, because software rasterisers can leave a pixel column
-    // between two tall triangles that only share an edge; the fill is opaque where it matters (the ground).
-    constexpr float Overlap = 0.03f;
-    for (size_t i = 1; i < curve.size(); ++i) {
-        Vector2 left = curve[i - 1], right = curve[i];
-        float reach = right.x >= left.x ? Overlap : -Overlap;
-        int a = int(vertices.size());
-        vertices.push_back({transform.TransformPoint(left).XY(), fillColor, {}});
-        vertices.push_back({transform.TransformPoint({left.x, bottom, 0}).XY(), fillColor, {}});
-        vertices.push_back({transform.TransformPoint({right.x + reach, right.y, 0}).XY(), fillColor, {}});
-        vertices.push_back({transform.TransformPoint({right.x + reach, bottom, 0}).XY(), fillColor, {}});
-        for (int offset : {0, 1, 3, 0, 3, 2}) indices.push_back(a + offset);
-    }
+    FillMesh::Build(top, base, fillColor, pixel, vertices, indices);
     DrawStyle style = DrawStyle::FromMaterial(GetMaterial());
     context.DrawWorldTriangles(nullptr, vertices, indices, style);
     if (edgeWidth <= 0) return;
 
     std::vector<StripMesh::Point> edge;
-    edge.reserve(curve.size());
-    for (size_t i = 0; i < curve.size(); ++i)
-        edge.push_back({transform.TransformPoint(curve[i]).XY(), edgeWidth, edgeColor,
-                        float(i) / float(curve.size() - 1)});
+    edge.reserve(top.size());
+    for (size_t i = 0; i < top.size(); ++i)
+        edge.push_back({top[i], edgeWidth, edgeColor, float(i) / float(top.size() - 1)});
     vertices.clear();
     indices.clear();
-    StripMesh::Build(edge, {0, 0, 1, 1}, vertices, indices);
+    StripMesh::Build(edge, {0, 0, 1, 1}, vertices, indices, pixel);
     context.DrawWorldTriangles(nullptr, vertices, indices, style);
 }
 

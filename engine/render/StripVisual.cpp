@@ -27,7 +27,8 @@ StripMesh::Point StripVisual::PointAt(Vector2 position, float t) const {
 void StripVisual::DrawStrip(RenderContext& context, std::span<const StripMesh::Point> points) const {
     std::vector<RenderVertex> vertices;
     std::vector<int> indices;
-    StripMesh::Build(points, GetMaterial().MainTextureCell(), vertices, indices);
+    // A pixel-wide fading rim along both sides gives the smooth edges the sprites beside it have.
+    StripMesh::Build(points, GetMaterial().MainTextureCell(), vertices, indices, context.WorldUnitsPerPixel());
     const Texture* texture = sprite ? sprite->GetTexture().get() : nullptr;
     context.DrawWorldTriangles(texture, vertices, indices, DrawStyle::FromMaterial(GetMaterial()));
 }

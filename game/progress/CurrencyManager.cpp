@@ -38,7 +38,7 @@ int CurrencyManager::GetAmount(ECurrencyType currency) { return Entry(currency).
 void CurrencyManager::Add(ECurrencyType currency, int amount, bool refreshIndicators) {
     CurrencyData& entry = Entry(currency);
     entry.Amount = SaturatingAdd(entry.Amount, amount);
-    Progress::PlayerProgress::Instance().Save();
+    owner.MarkChanged();
     Announce(entry, refreshIndicators);
 }
 
@@ -51,14 +51,14 @@ bool CurrencyManager::TrySpend(ECurrencyType currency, int amount) {
     CurrencyData& entry = Entry(currency);
     if (entry.Amount < amount) return false;
     entry.Amount -= amount;
-    Progress::PlayerProgress::Instance().Save();
+    owner.MarkChanged();
     Announce(entry, true);
     return true;
 }
 
 void CurrencyManager::Clear(ECurrencyType currency) {
     Entry(currency).Amount = 0;
-    Progress::PlayerProgress::Instance().Save();
+    owner.MarkChanged();
 }
 
 void CurrencyManager::Reflect(Engine::Fields& fields) { fields.Field("currencyDatas", currencyDatas); }

@@ -10,6 +10,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/time/FrameLoop.h"
 #include "game/core/StaticRegistries.h"
 #include "game/progress/SavedDocument.h"
 
@@ -22,9 +23,30 @@ std::unique_ptr<PlayerProgress>& Loaded() {
     return instance;
 }
 
+int& EndOfFrameHook() {
+    static int id = 0;
+    return id;
+}
+
+// Set once per run by Load, cleared with the instance: the single switch every save passes through.
+std::string& SavingDisabledBecause() {
+    static std::string reason;
+    return reason;
+}
+
+// Saves what the loaded document has pending (its destructor does), then forgets it; saving stays as it is.
+void DropDocument() {
+    Engine::FrameLoop::RemoveHook(EndOfFrameHook());
+    EndOfFrameHook() = 0;
+    Loaded().reset();
+}
+
 void MakeInstance(std::unique_ptr<PlayerProgress> progress) {
+    DropDocument();
     StaticRegistries::Add(&PlayerProgress::ClearInstance);
     Loaded() = std::move(progress);
+    EndOfFrameHook() =
+        Engine::FrameLoop::AddHook(Engine::EFrameStage::EndOfFrame, [] { PlayerProgress::Instance().SaveChanges(); });
 }
 
 // A key no kept text holds yet: two unreadable texts within one second must not share one.
@@ -50,6 +72,18 @@ void KeepUnreadableText(const std::string& text, std::string_view reason) {
     }
 }
 
+// Text too long to be a document is moved aside whole, never read or copied: nothing of it is lost, and the game
+// saves again. False when it cannot be moved; the caller then leaves it where it is.
+bool KeepOversizedText() {
+    std::string key = FreeCorruptKey();
+    if (!Engine::PreferenceStore::Current().MoveKey(PlayerProgress::PrefsKey, key)) return false;
+    Engine::Log::Error(logSource, fmt::format("the saved progress is longer than the {} bytes a document may have, so "
+                                              "it was not read; it is kept whole under \"{}\" and a new progress is "
+                                              "started",
+                                              SavedDocument::MaxTextBytes, key));
+    return true;
+}
+
 // Null when the document's values are unusable as a whole; a field of the wrong type only keeps its default.
 std::unique_ptr<PlayerProgress> ReadDocument(const std::string& text, std::string& error) {
     auto document = SavedDocument::Parse(text, error);
@@ -58,11 +92,13 @@ std::unique_ptr<PlayerProgress> ReadDocument(const std::string& text, std::strin
         error = fmt::format("expected an object, got {}", document->Describe());
         return nullptr;
     }
-    std::vector<std::string> wrongTypes;
-    Engine::FieldsContext context{.source = PlayerProgress::PrefsKey, .report = false, .errors = &wrongTypes};
+    std::vector<std::string> wrongTypes, warnings;
+    Engine::FieldsContext context{
+        .source = PlayerProgress::PrefsKey, .report = false, .errors = &wrongTypes, .warnings = &warnings};
     auto progress = std::make_unique<PlayerProgress>();
     (void)Engine::Fields::Read(*document, *progress, context);
     for (auto& message : wrongTypes) Engine::Log::Warning(logSource, message + "; keeping its default value");
+    for (auto& message : warnings) Engine::Log::Warning(logSource, message);
     return progress;
 }
 }  // namespace
@@ -74,20 +110,47 @@ PlayerProgress& PlayerProgress::Instance() {
 
 bool PlayerProgress::HasInstance() { return Loaded() != nullptr; }
 
-void PlayerProgress::ClearInstance() { Loaded().reset(); }
+void PlayerProgress::ClearInstance() {
+    DropDocument();
+    SavingDisabledBecause().clear();
+}
+
+bool PlayerProgress::IsSavingDisabled() { return !SavingDisabledBecause().empty(); }
+
+const std::string& PlayerProgress::SavingDisabledReason() { return SavingDisabledBecause(); }
 
 void PlayerProgress::Load() {
-    auto text = Engine::PreferenceStore::Current().GetString(PrefsKey);
-    if (!text || text->empty()) {
-        CreatePlayerProgress();
-    } else {
+    ClearInstance();
+    using EStatus = Engine::PreferenceStore::Reading::EStatus;
+    Engine::PreferenceStore& store = Engine::PreferenceStore::Current();
+    std::string& disabledBecause = SavingDisabledBecause();
+    disabledBecause.clear();
+    disabledBecause = store.Prepare();
+    // Bounded: a document never comes near the limit, and a hostile file must not fill the memory.
+    auto reading = store.Read(PrefsKey, SavedDocument::MaxTextBytes);
+    if (reading.status == EStatus::TooLarge && disabledBecause.empty() && KeepOversizedText()) reading = {};
+    // An unusable folder is the cause worth naming when the read failed because of it.
+    bool unreadable = reading.status == EStatus::Unreadable || reading.status == EStatus::TooLarge;
+    if (unreadable && disabledBecause.empty()) {
+        disabledBecause = "the saved progress cannot be read: " + reading.problem;
+    }
+
+    std::unique_ptr<PlayerProgress> progress;
+    if (reading.status == EStatus::Found && !reading.value.empty()) {
         std::string error;
-        if (auto progress = ReadDocument(*text, error)) {
-            MakeInstance(std::move(progress));
-        } else {
-            KeepUnreadableText(*text, error);
-            CreatePlayerProgress();
+        progress = ReadDocument(reading.value, error);
+        // With saving disabled the text stays where it is, so there is nothing to keep aside.
+        if (!progress && IsSavingDisabled()) {
+            Engine::Log::Error(logSource, fmt::format("the saved progress cannot be read ({}); it is left as it is",
+                                                      error));
+        } else if (!progress) {
+            KeepUnreadableText(reading.value, error);
         }
+    }
+    if (progress) MakeInstance(std::move(progress));
+    else CreatePlayerProgress();
+    if (IsSavingDisabled()) {
+        Engine::Log::Error(logSource, disabledBecause + "; the game goes on, but nothing is saved until the next start");
     }
     Instance().Initialize();
 }
@@ -98,6 +161,11 @@ void PlayerProgress::CreatePlayerProgress() {
     Instance().isVibrationEnabled = false;
     Instance().Save();
 }
+
+PlayerProgress::PlayerProgress()
+    : writer(std::make_unique<Engine::BackgroundPreferenceWriter>(Engine::PreferenceStore::Current())) {}
+
+PlayerProgress::~PlayerProgress() { SaveChanges(); }
 
 void PlayerProgress::Initialize() {
     Engine::Haptics::SetEnabled(isVibrationEnabled);
@@ -110,114 +178,129 @@ std::string PlayerProgress::ToDocumentText() const {
     return SavedDocument::Print(document);
 }
 
-void PlayerProgress::Save() const { (void)Engine::PreferenceStore::Current().SetString(PrefsKey, ToDocumentText()); }
+void PlayerProgress::SaveChanges() {
+    if (changed) Save();
+}
+
+void PlayerProgress::Save() {
+    changed = false;
+    if (IsSavingDisabled()) return;
+    writer->Write(std::string(PrefsKey), ToDocumentText());
+}
+
+bool PlayerProgress::Flush() {
+    SaveChanges();
+    // Nothing of this run reaches the disk, so nothing is durable.
+    if (IsSavingDisabled()) return false;
+    return writer->Flush();
+}
 
 void PlayerProgress::SetDefaultValues() {
     isSoundsEnabled = true;
     isVibrationEnabled = false;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::SetSoundEnabled(bool value) {
     isSoundsEnabled = value;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::SetVibrationEnabled(bool value) {
     isVibrationEnabled = value;
     Engine::Haptics::SetEnabled(value);
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::SetLevelNumber(int value) {
     levelNumber = value;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::CompleteLevel() {
     ++completedLevelsCount;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::SetCompletedLevelsCount(int value) {
     completedLevelsCount = value;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::CompleteTutorialStep() {
     ++tutorialStep;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::ToggleWeaponsSelected(bool selected) {
     weaponsSelected = selected;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::SellWeapon() {
     weaponSold = true;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::PurchaseNewSecondaryTalent() {
     ++purchasedSecondaryTalentsCount;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::AddPurchasedTalent(Talents::PurchasedNodeData nodeData) {
     purchasedTalents.push_back(std::move(nodeData));
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::IncrementsDestroyedMilestonesCount() {
     ++destroyedMilestonesCount;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::DecrementChestsCount() {
     if (rewardsData.RewardsToReceiveCount() == 0) return;
     rewardsData.RemoveRewardAtIndex(0);
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::CompleteMatchTutorial() {
     isMatchTutorialComplete = true;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::CompleteEnergyTutorial() {
     isEnergyTutorialComplete = true;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::CompleteCardsTutorial() {
     isCardsTutorialComplete = true;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::IncrementCollectedCardsCount(int amount) {
     collectedCardsCount += amount;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::IncrementWinsCount() {
     ++winsCount;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::IncrementDefeatsCount() {
     ++defeatsCount;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::SetLastSpinTimeString(std::string value) {
     lastSpinTime = std::move(value);
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::SetMaxCurrencyPerRound(int value) {
     maxCurrencyPerRound = value;
-    Save();
+    MarkChanged();
 }
 
 void PlayerProgress::ClearLevelProgress() { Engine::Log::Info(logSource, "Clear progress?"); }

@@ -1,9 +1,13 @@
 #pragma once
-// Everything the player owns or has reached, in one document saved whole after every change.
+// Everything the player owns or has reached, in one document saved whole. A change only marks the document
+// changed; the end of the frame hands the whole text to a background writer, so a frame never waits for the disk
+// and all the changes one operation makes within a frame are stored together.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/BackgroundPreferenceWriter.h"
 #include "game/progress/ArenasManager.h"
 #include "game/progress/CardsManager.h"
 #include "game/progress/ChestsManager.h"
@@ -16,8 +20,10 @@ namespace Tarvolin::Progress {
 
 /// The saved document: compact JSON under PrefsKey in the preference store, its keys in the declaration order of
 /// the fields below (and of the records they own). It owns its records for the whole run; others may keep
-/// references to them, which stay valid until ClearInstance. Every mutator saves the whole document before it
-/// returns. Main thread only.
+/// references to them, which stay valid until ClearInstance. Every mutator, its records' included, marks the
+/// document changed; the loaded document saves its changes at the end of every frame (Engine::EFrameStage::
+/// EndOfFrame), and Flush stores them durably at once. Nothing is saved while saving is disabled for the run (see
+/// IsSavingDisabled). Main thread only.
 class PlayerProgress {
 public:
     static constexpr std::string_view PrefsKey = "Tarvolin_PlayerProgress";
@@ -25,31 +31,55 @@ public:
     /// The loaded document. Load must have run (asserted).
     [[nodiscard]] static PlayerProgress& Instance();
     [[nodiscard]] static bool HasInstance();
-    /// Drops the loaded document (tests, restarts): references to it and its records dangle afterwards.
+    /// Stores the loaded document's pending changes (a failure is logged), then drops it (tests, restarts) and lets
+    /// saving work again: references to it and its records dangle afterwards.
     static void ClearInstance();
 
-    /// Reads the stored document into Instance and initialises it. No text, or empty text, starts a new document.
-    /// Text that yields no document (not JSON, not an object, too long or nested too deep) is kept under
+    /// Drops the loaded document as ClearInstance does, so the text read is the one it last wrote, readies the
+    /// preference store, then reads the stored document into Instance and initialises it. No text, or empty text,
+    /// starts a new document. Text that yields no document (not JSON, not an object, nested too deep) is kept under
     /// "<PrefsKey>.corrupt-<yyyyMMdd-HHmmss>" (with "-2", "-3", ... added while that key is taken) with an error
     /// naming that key, then a new document replaces it.
+    /// Text longer than SavedDocument::MaxTextBytes is not read: it is moved whole to such a key.
+    /// A stored document that cannot be read at all (an I/O or permission error, not a regular file, too long and
+    /// impossible to move), or a data folder that cannot be written, disables saving for the run: the game plays on
+    /// a new document and the stored one is left exactly as it is.
     /// A value of the wrong type keeps its default with a warning naming the field; unknown keys are dropped.
     static void Load();
-    /// A new document as Instance, with sound on and vibration off, saved at once.
+    /// A new document as Instance, with sound on and vibration off, saved at once (unless saving is disabled).
     static void CreatePlayerProgress();
+    /// True from a Load that could not read the stored document or cannot write the data folder, until
+    /// ClearInstance: no save is made, so nothing replaces what could not be read.
+    [[nodiscard]] static bool IsSavingDisabled();
+    /// Why saving is disabled, naming what failed and where; empty while saving works.
+    [[nodiscard]] static const std::string& SavingDisabledReason();
 
     /// All numbers 0, all flags false (sound included: a document without that key reads as sound off), the
-    /// string and every list empty.
-    PlayerProgress() = default;
+    /// string and every list empty. Saves into the preference store current now, which must outlive it.
+    PlayerProgress();
+    /// Stores what is pending first (a value that cannot be written is logged as lost).
+    ~PlayerProgress();
     PlayerProgress(const PlayerProgress&) = delete;
     PlayerProgress& operator=(const PlayerProgress&) = delete;
 
     /// Applies the vibration setting to Engine::Haptics and gives the player the first arena if none. Does not save.
     void Initialize();
-    /// Writes the document under PrefsKey, replacing the previous text; a store failure is logged by the store.
-    void Save() const;
+    /// Marks the document changed, to be saved at the end of the frame; costs no serialisation. Records call it.
+    void MarkChanged() { changed = true; }
+    [[nodiscard]] bool HasUnsavedChanges() const { return changed; }
+    /// Saves when the document changed since its last save. The frame loop calls it for the loaded document at the
+    /// end of every frame; any other document saves its changes at Flush or when destroyed.
+    void SaveChanges();
+    /// Hands the whole document to the background writer under PrefsKey now, changed or not; it replaces the
+    /// previous text shortly after (or at Flush). This is the one place a save is issued;
+    /// it does nothing while saving is disabled.
+    void Save();
+    /// Saves pending changes and waits until the newest document is durably stored (exit; a purchase before its
+    /// confirmation). False, with the error logged, when it could not be written.
+    [[nodiscard]] bool Flush();
     /// The document's text as Save writes it.
     [[nodiscard]] std::string ToDocumentText() const;
-    /// Sound on, vibration off, then save.
+    /// Sound on, vibration off; marks the document changed.
     void SetDefaultValues();
 
     [[nodiscard]] bool IsSoundsEnabled() const { return isSoundsEnabled; }
@@ -93,7 +123,7 @@ public:
     void PurchaseNewSecondaryTalent();
     void AddPurchasedTalent(Talents::PurchasedNodeData nodeData);
     void IncrementsDestroyedMilestonesCount();
-    /// Drops the oldest batch of rewards waiting to be received; does nothing (and does not save) when none waits.
+    /// Drops the oldest batch of rewards waiting to be received; does nothing (and marks nothing) when none waits.
     void DecrementChestsCount();
     void CompleteMatchTutorial();
     void CompleteEnergyTutorial();
@@ -103,17 +133,21 @@ public:
     void IncrementDefeatsCount();
     void SetLastSpinTimeString(std::string value);
     void SetMaxCurrencyPerRound(int value);
-    /// Logs "Clear progress?" and changes nothing; does not save.
+    /// Logs "Clear progress?" and changes nothing.
     void ClearLevelProgress();
 
     void Reflect(Engine::Fields& fields);
 
 private:
+    // Not part of the document: the fields Reflect lists start below.
+    bool changed = false;
+    std::unique_ptr<Engine::BackgroundPreferenceWriter> writer;
+
     bool isSoundsEnabled = false;
     bool isVibrationEnabled = false;
     int levelNumber = 0;
     int completedLevelsCount = 0;
-    Currencies::CurrencyManager currenciesData;
+    Currencies::CurrencyManager currenciesData{*this};
     int tutorialStep = 0;
     bool weaponsSelected = false;
     bool weaponSold = false;

@@ -28,7 +28,8 @@ public:
     /// Oldest first.
     [[nodiscard]] const std::vector<RewardsToReceive>& GetRewardsToReceive() const { return rewardsToReceive; }
     [[nodiscard]] int RewardsToReceiveCount() const { return static_cast<int>(rewardsToReceive.size()); }
-    /// Removes that batch (the index must be in range; asserted). Does not save: the caller does.
+    /// Removes that batch (the index must be in range; asserted). Does not mark the document changed: the caller
+    /// does.
     void RemoveRewardAtIndex(int index);
 
     void Reflect(Engine::Fields& fields);

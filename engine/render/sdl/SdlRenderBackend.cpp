@@ -1,7 +1,6 @@
 #include "engine/render/sdl/SdlRenderBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -11,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/render/sdl/PngFile.h"
 
 namespace Engine {
 namespace {
@@ -58,11 +58,50 @@ SDL_BlendMode ToSdl(EBlendMode blend) {
 
 constexpr double FrameReportSeconds = 1.0;
 
-/// SDL's software renderer redraws two triangles that make an exactly axis-aligned rectangle as a plain rectangle
-/// copy, which keeps the texture upright: a quad turned by 90 degrees shows its texture unturned. Moving every odd
-/// vertex by this sub-pixel amount keeps such quads on the triangle path; the rasteriser snaps to whole pixels,
-/// so nothing moves on screen.
+/// SDL's software renderer redraws two triangles that make an exactly axis-aligned rectangle of one colour as a
+/// plain rectangle: copied with its texture kept upright (a quad turned by 90 degrees shows its texture unturned),
+/// or filled with its corners cut to whole pixels (neighbouring rectangles of a band then leave one-pixel seams).
+/// Moving every odd vertex by this sub-pixel amount keeps all quads on the triangle path, whose shared edges leave
+/// no gaps; the rasteriser snaps to whole pixels, so nothing moves on screen.
 constexpr float SoftwareRectangleNudge = 1.f / 1024;
+
+bool VideoDriverRequested() {
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // the hint, else the environment variable
+    return requested && *requested;
+}
+
+bool ShowsNothing(std::string_view videoDriver) { return videoDriver == "offscreen" || videoDriver == "dummy"; }
+
+/// Wayland is reached through a socket in XDG_RUNTIME_DIR unless WAYLAND_DISPLAY is an absolute path or a socket is
+/// handed over in WAYLAND_SOCKET.
+bool WaylandReachable() {
+    const char* display = SDL_getenv("WAYLAND_DISPLAY");
+    const char* runtimeFolder = SDL_getenv("XDG_RUNTIME_DIR");
+    const char* socket = SDL_getenv("WAYLAND_SOCKET");
+    return (display && display[0] == '/') || (runtimeFolder && *runtimeFolder) || (socket && *socket);
+}
+
+/// SDL tries its video drivers in turn. Wayland's client library, when probed where it cannot be reached, prints its
+/// own line on stderr ahead of ours; so unless the player chose drivers, SDL gets its own order without the drivers
+/// that cannot show anything here.
+void ChooseVideoDrivers() {
+    if (VideoDriverRequested()) return;
+    std::string order;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        std::string_view name = SDL_GetVideoDriver(i);
+        if (ShowsNothing(name) || (name == "wayland" && !WaylandReachable())) continue;
+        if (!order.empty()) order += ',';
+        order += name;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, order.c_str());
+}
+
+/// SDL's OpenGL renderer rebuilds a window made without OpenGL (destroyed and made again: a flash on a desktop).
+bool FirstRendererUsesOpenGl() {
+    SDL_RendererInfo info;
+    return SDL_GetNumRenderDrivers() > 0 && SDL_GetRenderDriverInfo(0, &info) == 0 && info.name &&
+           std::string_view(info.name) == "opengl";
+}
 }  // namespace
 
 /// Declaration order is destruction order reversed: textures go before the renderer, the renderer before its
@@ -139,15 +178,22 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::st
         Log::Error("Renderer", fmt::format("cannot open a window: {} (run with --headless or --screenshot)", why));
         return nullptr;
     };
-    if (!r->video.Start()) return fail(SDL_GetError());
+    ChooseVideoDrivers();
+    if (!r->video.Start()) return fail(fmt::format("no display ({})", SDL_GetError()));
     if (SDL_GetNumVideoDisplays() < 1) return fail("no display");
     // Without a display SDL falls back to drivers that show nothing; only an explicit request may use them.
     std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
-    if ((!requested || !*requested) && (driver == "offscreen" || driver == "dummy")) return fail("no display");
+    if (!VideoDriverRequested() && ShowsNothing(driver)) return fail("no display");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    r->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    // Hidden until its renderer exists: a renderer that has to replace the window does so before anyone sees it.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    if (FirstRendererUsesOpenGl())
+        r->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                         flags | SDL_WINDOW_OPENGL));
+    // A video driver without OpenGL refuses such a window before making anything; it gets a plain one.
+    if (!r->window)
+        r->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                         flags));
     if (!r->window) return fail(SDL_GetError());
     r->renderer.reset(SDL_CreateRenderer(r->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!r->renderer) {
@@ -157,6 +203,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::st
     if (!r->renderer) return fail(SDL_GetError());
     SDL_RendererInfo info;
     r->software = SDL_GetRendererInfo(r->renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    SDL_ShowWindow(r->window.get());
     return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(r)));
 }
 
@@ -216,7 +263,7 @@ void SdlRenderBackend::Draw(const DrawBatch& batch) {
         r.batchBlend = blend;
     }
     int first = int(r.vertices.size());
-    bool nudge = r.software && texture;
+    bool nudge = r.software;
     for (const RenderVertex& v : batch.vertices) {
         float x = nudge && r.vertices.size() % 2 == 1 ? v.position.x + SoftwareRectangleNudge : v.position.x;
         r.vertices.push_back({{x, v.position.y},
@@ -250,8 +297,9 @@ void SdlRenderBackend::EndFrame() {
 bool SdlRenderBackend::SaveScreenshotPng(const std::filesystem::path& path) {
     if (!resources->surface) return RenderBackend::SaveScreenshotPng(path);
     SDL_RenderFlush(resources->renderer.get());
-    if (IMG_SavePNG(resources->surface.get(), path.string().c_str()) != 0) {
-        Log::Error("Renderer", fmt::format("cannot write the screenshot '{}': {}", path.string(), SDL_GetError()));
+    std::string error;
+    if (!PngFile::Save(*resources->surface, path, error)) {
+        Log::Error("Renderer", fmt::format("cannot write the screenshot '{}': {}", path.string(), error));
         return false;
     }
     Log::Info("Renderer", fmt::format("screenshot written to '{}'", path.string()));

@@ -1,6 +1,9 @@
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
@@ -11,14 +14,17 @@
 #include "engine/platform/FilePreferenceStore.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/PreferenceStore.h"
+#include "tests/engine/platform/HostileSavePaths.h"
 #include "tests/engine/platform/LogCapture.h"
 #include "tests/engine/platform/TemporaryFolder.h"
+#include "tests/support/CaseName.h"
 
 namespace Engine {
 namespace {
 namespace fs = std::filesystem;
 using Testing::LogCapture;
 using Testing::TemporaryFolder;
+using EStatus = PreferenceStore::Reading::EStatus;
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream stream(path, std::ios::binary);
@@ -38,6 +44,7 @@ std::vector<std::string> FileNames(const fs::path& folder) {
 }
 
 struct KeyCase {
+    std::string name;
     std::string key;
     bool valid;
 };
@@ -50,13 +57,18 @@ TEST_P(PreferenceKeyRule, AcceptsOnlyShortPlainAsciiNames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, PreferenceKeyRule,
-    testing::Values(KeyCase{"volume", true}, KeyCase{"a", true}, KeyCase{"Level-3_best.time", true},
-                    KeyCase{"ends.", true}, KeyCase{"a..b", true}, KeyCase{std::string(100, 'k'), true},
-                    KeyCase{"", false}, KeyCase{std::string(101, 'k'), false}, KeyCase{".hidden", false},
-                    KeyCase{".", false}, KeyCase{"..", false}, KeyCase{"../x", false}, KeyCase{"a/b", false},
-                    KeyCase{"/abs", false}, KeyCase{"a\\b", false}, KeyCase{"with space", false},
-                    KeyCase{"tab\t", false}, KeyCase{std::string("nul\0x", 5), false}, KeyCase{"ключ", false},
-                    KeyCase{"caf\xc3\xa9", false}, KeyCase{"~home", false}, KeyCase{"a:b", false}));
+    testing::Values(KeyCase{"Word", "volume", true}, KeyCase{"OneLetter", "a", true},
+                    KeyCase{"DashUnderscoreDot", "Level-3_best.time", true}, KeyCase{"EndingInDot", "ends.", true},
+                    KeyCase{"TwoDotsInside", "a..b", true}, KeyCase{"HundredLetters", std::string(100, 'k'), true},
+                    KeyCase{"Empty", "", false}, KeyCase{"HundredAndOneLetters", std::string(101, 'k'), false},
+                    KeyCase{"StartingWithDot", ".hidden", false}, KeyCase{"Dot", ".", false},
+                    KeyCase{"TwoDots", "..", false}, KeyCase{"ParentFolder", "../x", false},
+                    KeyCase{"Slash", "a/b", false}, KeyCase{"AbsolutePath", "/abs", false},
+                    KeyCase{"Backslash", "a\\b", false}, KeyCase{"Space", "with space", false},
+                    KeyCase{"Tab", "tab\t", false}, KeyCase{"NulByte", std::string("nul\0x", 5), false},
+                    KeyCase{"Cyrillic", "ключ", false}, KeyCase{"AccentedLetter", "caf\xc3\xa9", false},
+                    KeyCase{"Tilde", "~home", false}, KeyCase{"Colon", "a:b", false}),
+    Tarvolin::Testing::ByName{});
 
 // Puts the data folder in a fresh temporary folder for the test.
 class FilePreferences : public testing::Test {
@@ -129,6 +141,27 @@ TEST_P(EveryPreferenceStore, RefusesAnInvalidKeyInEveryOperationAndNamesIt) {
     EXPECT_EQ(log.Count(ELogLevel::Error, {"\"../escape\""}), 4);
     EXPECT_TRUE(prefs.Keys().empty());
     EXPECT_FALSE(fs::exists(root.Path() / "data")) << "a refused key must never reach the disk";
+}
+
+TEST_P(EveryPreferenceStore, ReadsAValueUpToTheLimitAndKeepsALongerOneSafeWithoutReadingIt) {
+    PreferenceStore& prefs = *tested;
+    ASSERT_TRUE(prefs.SetString("blob", std::string(100, 'x')));
+    ASSERT_TRUE(prefs.SetString("other", "o"));
+    LogCapture log;
+    EXPECT_EQ(prefs.Read("blob", 100).value, std::string(100, 'x'));
+    EXPECT_EQ(prefs.Read("missing", 100).status, EStatus::Absent);
+    EXPECT_EQ(log.Count(ELogLevel::Error), 0);
+
+    auto reading = prefs.Read("blob", 99);
+    EXPECT_EQ(reading.status, EStatus::TooLarge);
+    EXPECT_TRUE(reading.value.empty());
+    EXPECT_NE(reading.problem.find("99"), std::string::npos) << reading.problem;
+    EXPECT_EQ(log.Count(ELogLevel::Error, {"\"blob\"", "99"}), 1);
+
+    EXPECT_FALSE(prefs.SetString("blob", "short")) << "a value this run could not read is never replaced";
+    EXPECT_FALSE(prefs.DeleteKey("blob"));
+    EXPECT_EQ(prefs.GetString("blob"), std::string(100, 'x'));
+    EXPECT_TRUE(prefs.SetString("other", "still writable"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, EveryPreferenceStore, testing::Values(EStoreKind::File, EStoreKind::Memory),
@@ -222,6 +255,52 @@ TEST_F(FilePreferences, ReportsAValueThatCannotBeRead) {
     EXPECT_EQ(log.Count(ELogLevel::Error, {"\"volume\""}), 1);
 }
 
+TEST_F(FilePreferences, ReadsAValueThroughALinkToARegularFile) {
+    ASSERT_TRUE(store.SetString("volume", "0.5"));
+    fs::create_symlink(Prefs() / "volume", Prefs() / "linked");
+    auto reading = store.Read("linked", 100);
+    EXPECT_EQ(reading.status, EStatus::Found);
+    EXPECT_EQ(reading.value, "0.5");
+}
+
+TEST_F(FilePreferences, PrepareCreatesTheFolderAndRemovesOnlyTemporaryFilesOfWritersThatEnded) {
+    pid_t ended = fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0) _exit(0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    EXPECT_EQ(store.Prepare(), "");
+    EXPECT_TRUE(fs::is_directory(Prefs()));
+
+    ASSERT_TRUE(store.SetString("volume", "0.5"));
+    ASSERT_TRUE(store.SetString("volume.tmp.5.0", "a key that only looks like a temporary file"));
+    const std::vector<std::string> left = {fmt::format(".volume.tmp.{}.0", ended),
+                                           fmt::format(".a.tmp.b.tmp.{}.7", ended)};
+    const std::vector<std::string> kept = {
+        fmt::format(".volume.tmp.{}.1", getpid()),  // its writer still runs
+        ".volume.tmp.x.0", ".notes", ".tmp.5.0", ".bad key.tmp.5.0", fmt::format(".volume.tmp.{}.", ended)};
+    for (const auto& name : left) WriteFile(Prefs() / name, "half");
+    for (const auto& name : kept) WriteFile(Prefs() / name, "other");
+    LogCapture log;
+
+    EXPECT_EQ(store.Prepare(), "");
+
+    std::vector<std::string> expected = kept;
+    expected.insert(expected.end(), {"volume", "volume.tmp.5.0"});
+    std::ranges::sort(expected);
+    EXPECT_EQ(FileNames(Prefs()), expected);
+    EXPECT_EQ(store.GetString("volume"), "0.5");
+    EXPECT_EQ(log.Count(ELogLevel::Info, {"removed 2"}), 1);
+}
+
+TEST_F(FilePreferences, PrepareReportsADataFolderThatCannotBeWrittenIn) {
+    fs::create_directories(Prefs());
+    fs::permissions(Prefs(), fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access(Prefs().c_str(), W_OK) == 0) GTEST_SKIP() << "this user writes through permission bits";
+    std::string problem = store.Prepare();
+    EXPECT_NE(problem.find(Prefs().string()), std::string::npos) << problem;
+    EXPECT_NE(problem.find("Permission denied"), std::string::npos) << problem;
+}
+
 TEST_F(FilePreferences, FollowsTheDataFolderWhenItChanges) {
     ASSERT_TRUE(store.SetString("volume", "first"));
     DataFolder::SetOverride(root.Path() / "other");
@@ -230,6 +309,45 @@ TEST_F(FilePreferences, FollowsTheDataFolderWhenItChanges) {
     EXPECT_EQ(ReadFile(root.Path() / "other" / "prefs" / "volume"), "second");
     EXPECT_EQ(ReadFile(Prefs() / "volume"), "first");
 }
+
+// Each hostile thing where a value or the data folder should be: reported, never waited on, never changed.
+class HostileValuePath : public testing::TestWithParam<Testing::HostileSavePath> {
+protected:
+    void SetUp() override {
+        data = GetParam().make(root.Path(), "volume");
+        if (GetParam().needsPermissionChecks && Testing::PermissionsAreIgnored(Testing::PrefsOf(data) / "volume")) {
+            GTEST_SKIP() << "this user reads through permission bits";
+        }
+        DataFolder::SetOverride(data);
+    }
+    void TearDown() override { DataFolder::ClearOverride(); }
+
+    TemporaryFolder root;
+    fs::path data;
+};
+
+TEST_P(HostileValuePath, IsReportedWithoutBlockingAndNeverReplaced) {
+    FilePreferenceStore store;
+    std::string before = Testing::Snapshot(root.Path());
+    LogCapture log;
+    std::string prepared;
+    PreferenceStore::Reading reading;
+    Testing::FinishesWithin(10, [&] {
+        prepared = store.Prepare();
+        reading = store.Read("volume", 1 << 20);
+    });
+
+    EXPECT_EQ(prepared.empty(), !GetParam().folderUnusable) << prepared;
+    EXPECT_TRUE(reading.status == EStatus::Unreadable || reading.status == EStatus::TooLarge);
+    EXPECT_NE(reading.problem.find(GetParam().logged), std::string::npos) << reading.problem;
+    EXPECT_EQ(log.Count(ELogLevel::Error, {"\"volume\"", GetParam().logged}), 1);
+    EXPECT_FALSE(store.SetString("volume", "new"));
+    EXPECT_FALSE(store.DeleteKey("volume"));
+    EXPECT_EQ(Testing::Snapshot(root.Path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, HostileValuePath, testing::ValuesIn(Testing::HostileSavePaths()),
+                         Testing::HostileCaseName);
 
 class CurrentPreferenceStore : public FilePreferences {
 protected:

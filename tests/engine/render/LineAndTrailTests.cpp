@@ -40,8 +40,8 @@ TEST_F(Lines, TaperFromTheStartWidthAndColourToTheEndOnes) {
     Frames(1);
     const auto* draw = DrawOf(line);
     ASSERT_NE(draw, nullptr);
-    ASSERT_EQ(draw->vertices.size(), 6u);
-    EXPECT_EQ(draw->indexCount, 12u);
+    ASSERT_EQ(draw->vertices.size(), 6u + 6u) << "the band's three pairs, then three outer vertices per rim";
+    EXPECT_EQ(draw->indexCount, 12u + 24u);
     ExpectAt(draw->vertices[0], {-1, 0.25f});
     ExpectAt(draw->vertices[1], {-1, -0.25f});
     ExpectAt(draw->vertices[2], {0, 0.15f});
@@ -132,7 +132,7 @@ TEST_F(Lines, TrailsAreWidestAtTheEntity) {
         return Vector2::Distance(draw->vertices[2 * pair].position, draw->vertices[2 * pair + 1].position);
     };
     EXPECT_NEAR(width(0), 0.4f * 48, 0.5f);
-    EXPECT_LT(width(draw->vertices.size() / 2 - 1), width(0));
+    EXPECT_LT(width(draw->vertices.size() / 4 - 1), width(0)) << "the band's pairs come first, then the two rims";
 }
 
 TEST_F(Lines, SplineShapesPassThroughTheirPointsAndFillBelowTheCurve) {
@@ -153,7 +153,7 @@ TEST_F(Lines, SplineShapesPassThroughTheirPointsAndFillBelowTheCurve) {
     for (const auto& d : Null().Draws())
         if (d.source == ground.InstanceId()) draws.push_back(&d);
     ASSERT_EQ(draws.size(), 2u) << "the fill, then the edge";
-    EXPECT_EQ(draws[0]->vertices.size(), 16u * 4) << "one quad down to the bottom for each of the 16 pieces";
+    EXPECT_EQ(draws[0]->vertices.size(), 17u * 2 + 17u) << "each curve point and the one below it, then the rim";
     ExpectAt(draws[0]->vertices[1], {-5, -10});
     EXPECT_EQ(draws[0]->vertices[0].color, ground.FillColor());
     EXPECT_EQ(draws[1]->vertices[0].color, ground.EdgeColor());

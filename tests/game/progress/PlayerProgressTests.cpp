@@ -136,6 +136,8 @@ TEST_F(ProgressTest, AValueOfTheWrongTypeKeepsItsDefaultAndTheRestLoads) {
         {R"("winsCount":"5")", "winsCount"},
         {R"("winsCount":1.5)", "winsCount"},
         {R"("winsCount":4294967296)", "winsCount"},
+        {R"("winsCount":1e400)", "winsCount"},  // beyond a double: read as out of range, not as damaged text
+        {R"("chestsData":{"chestsStates":[{"ID":1,"TimeLeft":-1e400}]})", "chestsData.chestsStates[0].TimeLeft"},
         {R"("isSoundsEnabled":1)", "isSoundsEnabled"},
         {R"("lastSpinTime":3)", "lastSpinTime"},
         {R"("currenciesData":[])", "currenciesData"},
@@ -164,9 +166,8 @@ TEST_F(ProgressTest, AValueOfTheWrongTypeKeepsItsDefaultAndTheRestLoads) {
 
 TEST_F(ProgressTest, UnreadableTextIsKeptUnderADatedKeyBeforeANewDocumentIsSaved) {
     const std::string tooDeep = std::string(100000, '[') + std::string(100000, ']');
-    const std::string tooLong = R"({"lastSpinTime":")" + std::string(SavedDocument::MaxTextBytes, 'x') + R"("})";
     const std::vector<std::string> texts = {"{not json", "progress!", R"({"winsCount":5)", "[1,2]", "null", "7",
-                                            R"({"winsCount":1e400})", tooDeep, tooLong};
+                                            tooDeep};
     const std::string keptKey = std::string(PlayerProgress::PrefsKey) + ".corrupt-20250102-030405";
     for (auto& text : texts) {
         SCOPED_TRACE(text.substr(0, 20));
@@ -180,6 +181,22 @@ TEST_F(ProgressTest, UnreadableTextIsKeptUnderADatedKeyBeforeANewDocumentIsSaved
         EXPECT_EQ(Stored(), newDocument);
         EXPECT_TRUE(HasLog(ELogLevel::Error, {keptKey}));
     }
+}
+
+// No document comes near the limit: a text past it is not read, so it is neither kept aside nor replaced.
+TEST_F(ProgressTest, TextLongerThanTheLimitIsMovedAsideWholeAndTheNewProgressIsSaved) {
+    Engine::Clock::Set(*Engine::Clock::Parse("20250102-030405", "yyyyMMdd-HHmmss"));
+    const std::string keptKey = std::string(PlayerProgress::PrefsKey) + ".corrupt-20250102-030405";
+    const std::string tooLong = R"({"lastSpinTime":")" + std::string(SavedDocument::MaxTextBytes, 'x') + R"("})";
+    PlayerProgress& progress = LoadFrom(tooLong);
+    progress.IncrementWinsCount();
+    ASSERT_TRUE(progress.Flush());
+
+    EXPECT_FALSE(PlayerProgress::IsSavingDisabled());
+    EXPECT_TRUE(Store().GetString(keptKey) == tooLong) << "kept whole, not cut";
+    EXPECT_EQ(progress.WinsCount(), 1);
+    EXPECT_NE(Stored().find("\"winsCount\":1"), std::string::npos);
+    EXPECT_TRUE(HasLog(ELogLevel::Error, {keptKey}));
 }
 
 TEST_F(ProgressTest, UnreadableTextsWithinOneSecondAreEachKeptUnderAKeyOfTheirOwn) {
