@@ -35,8 +35,7 @@ void DamageableBase::OnFirstFrame() {
 
 void DamageableBase::OnDestroyed() {
     ObjectsManager<DamageableBase>::Remove(this);
-    EventBus::GameFinished.Remove(gameFinishedListener);
-    gameFinishedListener = 0;
+    gameFinishedListener.Reset();
 }
 
 void DamageableBase::TakeDamage(Units::EAttackType attackType, float damage) {

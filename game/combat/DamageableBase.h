@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/tween/TweenHandle.h"
@@ -101,7 +102,7 @@ private:
     // The running blink: one tween per sprite. A blink whose sprites were destroyed mid-way has no live tween
     // left, so it never blocks the next one.
     std::vector<Engine::TweenHandle> blinkTweens;
-    Engine::Event<>::Id gameFinishedListener = 0;
+    Engine::Subscription gameFinishedListener;
 };
 
 }  // namespace Tarvolin::Gameplay

@@ -157,7 +157,7 @@ TEST_F(DamageableTest, KillingHitKeepsNegativeHealthAndDiesOnceThenIgnoresHits) 
     CountingDamageable& target = Spawn();
     target.SetHealth(5);
     int damageTaken = 0;
-    target.OnDamageTaken.Add([&] { ++damageTaken; });
+    auto listening = target.OnDamageTaken.Add([&] { ++damageTaken; });
 
     target.TakeDamage(EAttackType::Archer, 8);
     EXPECT_EQ(target.CurrentHealth(), -3) << "health is not clamped";

@@ -31,7 +31,7 @@ TEST_F(LevelTest, UpgradeRaisesItsSideAfterTheLevelGrew) {
         Level::ClearProgress();
         Level& level = Engine::Entity::Create("Level").Add<Level>();
         std::vector<int> seen;  // the side's level as each listener call finds it
-        level.OnBuildingUpgrade.Add([&](EUnitTeam team) { seen.push_back(Level::GetBuildingLevel(team)); });
+        auto listening = level.OnBuildingUpgrade.Add([&](EUnitTeam team) { seen.push_back(Level::GetBuildingLevel(team)); });
 
         level.UpgradeBuilding(c.team);
 
