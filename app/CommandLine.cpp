@@ -12,6 +12,11 @@ bool ParseNumber(const std::string& text, T& out) {
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
+
+bool IsName(const std::string& text) {
+    return !text.empty() &&
+           text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-") == std::string::npos;
+}
 }  // namespace
 
 std::string CommandLine::Usage() {
@@ -28,6 +33,8 @@ std::string CommandLine::Usage() {
            "  --log-level LEVEL   debug, info, warning, error or off (default: info)\n"
            "  --screenshot FILE   draw offscreen and write the last frame as a PNG when the run ends\n"
            "  --scene NAME        start the developer scene NAME (Sandbox, UIGallery, ...) instead of the game\n"
+           "  --building NAME     Siege scene: the building to raise (StoneKeep, WoodenFort, TwinTowers)\n"
+           "  --arena N           Siege scene: stand on the ground of arena N when it exists\n"
            "  --print-progress    print the saved progress on one line after start-up and exit\n";
 }
 
@@ -100,16 +107,24 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             const std::string* v = value("a file");
             if (!v) return std::nullopt;
             cl.screenshot = *v;
-        } else if (flag == "--scene") {
-            const std::string* v = value("a scene name");
+        } else if (flag == "--scene" || flag == "--building") {
+            const std::string* v = value(flag == "--scene" ? "a scene name" : "a building name");
             if (!v) return std::nullopt;
-            // A name, not a path: it picks one of the scene files shipped under assets/Scenes/.
-            if (v->empty() || v->find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-") !=
-                                  std::string::npos) {
-                error = fmt::format("--scene needs a scene name of letters, digits, '_' or '-', not '{}'", *v);
+            // A name, not a path: it picks one of the files shipped under assets/.
+            if (!IsName(*v)) {
+                error = fmt::format("{} needs a name of letters, digits, '_' or '-', not '{}'", flag, *v);
                 return std::nullopt;
             }
-            cl.scene = *v;
+            (flag == "--scene" ? cl.scene : cl.building) = *v;
+        } else if (flag == "--arena") {
+            const std::string* v = value("an arena number");
+            if (!v) return std::nullopt;
+            int n = 0;
+            if (!ParseNumber(*v, n) || n < 0) {
+                error = fmt::format("--arena needs a whole non-negative number, not '{}'", *v);
+                return std::nullopt;
+            }
+            cl.arena = n;
         } else {
             error = fmt::format("unknown option '{}'", flag);
             return std::nullopt;

@@ -23,6 +23,9 @@ struct CommandLine {
     Engine::ELogLevel logLevel = Engine::ELogLevel::Info;
     std::optional<std::filesystem::path> screenshot;
     std::string scene;
+    /// Siege scene: the BuildingsBank name of the building to raise, and the arena whose ground to use.
+    std::string building;
+    std::optional<int> arena;
     bool printProgress = false;
 
     /// Parses argv; on a bad flag returns nothing and fills `error` with a one-line reason.

@@ -22,6 +22,7 @@
 #include "game/ui/UIComponentTypes.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/debug/SandboxTypes.h"
+#include "game/debug/SiegeScene.h"
 
 namespace {
 using Tarvolin::App::CommandLine;
@@ -134,6 +135,7 @@ int Run(const CommandLine& cl) {
     Tarvolin::UI::UIComponentTypes::Register();
     Tarvolin::Gameplay::CombatComponentTypes::Register();
     Tarvolin::Debug::SandboxTypes::Register();
+    Tarvolin::Debug::SiegeScene::SetOptions({cl.building, cl.arena});
     bool started = cl.scene.empty() ? Engine::Scenes::LoadFirst("Scenes/First") : LoadDeveloperScene(cl.scene);
     if (!started) return ShutDown(1);
     if (cl.printProgress) {

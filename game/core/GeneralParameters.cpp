@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Fields.h"
+#include "engine/physics/PhysicsMaterial.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Layers.h"
 
@@ -74,6 +75,7 @@ void GeneralParameters::Reflect(Engine::Fields& fields) {
     fields.Field("blinkOnHintDuration", blinkOnHintDuration);
     fields.Field("blinkOnHintStrength", blinkOnHintStrength, {0, 1});
     fields.Field("buildingConstructionTime", buildingConstructionTime);
+    fields.Field("hardFrictionMaterial", hardFrictionMaterial);
     fields.Field("draggedUnitYOffset", draggedUnitYOffset);
     fields.Field("draggedSensitivity", draggedSensitivity);
     fields.Field("maxOffsetFromLastAvailableDistance", maxOffsetFromLastAvailableDistance);

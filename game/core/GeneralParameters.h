@@ -12,6 +12,7 @@
 namespace Engine {
 class Fields;
 class Sprite;
+struct PhysicsMaterial;
 }  // namespace Engine
 
 namespace Tarvolin {
@@ -52,6 +53,11 @@ public:
     [[nodiscard]] float BlinkOnHintStrength() const { return blinkOnHintStrength; }
     /// Length of a building's construction animation, in seconds.
     [[nodiscard]] float BuildingConstructionTime() const { return buildingConstructionTime; }
+    /// The high-friction surface building pieces wear from their set-up until the fight starts, so a freshly
+    /// raised building does not slide apart; unset: they keep their own.
+    [[nodiscard]] const Engine::AssetRef<Engine::PhysicsMaterial>& HardFrictionMaterial() const {
+        return hardFrictionMaterial;
+    }
     /// Height of a dragged unit above the finger, in world units.
     [[nodiscard]] float DraggedUnitYOffset() const { return draggedUnitYOffset; }
     /// Factor applied to finger movement while dragging units.
@@ -104,6 +110,7 @@ private:
     float blinkOnHintDuration = 0.1f;
     float blinkOnHintStrength = 0.5f;
     float buildingConstructionTime = 2.5f;
+    Engine::AssetRef<Engine::PhysicsMaterial> hardFrictionMaterial;
     float draggedUnitYOffset = 0.5f;
     float draggedSensitivity = 1;
     float maxOffsetFromLastAvailableDistance = 1;

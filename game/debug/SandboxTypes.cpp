@@ -6,6 +6,8 @@
 #include "game/debug/SandboxHitFlash.h"
 #include "game/debug/SandboxJumper.h"
 #include "game/debug/SandboxWalker.h"
+#include "game/debug/SiegeRam.h"
+#include "game/debug/SiegeScene.h"
 
 namespace Tarvolin::Debug {
 
@@ -15,6 +17,8 @@ void SandboxTypes::Register() {
     Engine::ComponentTypes::Register<SandboxHitFlash>("SandboxHitFlash");
     Engine::ComponentTypes::Register<SandboxJumper>("SandboxJumper");
     Engine::ComponentTypes::Register<SandboxWalker>("SandboxWalker");
+    Engine::ComponentTypes::Register<SiegeRam>("SiegeRam");
+    Engine::ComponentTypes::Register<SiegeScene>("SiegeScene");
 }
 
 }  // namespace Tarvolin::Debug

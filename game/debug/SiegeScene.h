@@ -1,0 +1,47 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/routines/Routine.h"
+
+namespace Engine {
+class Entity;
+}
+
+namespace Tarvolin::Debug {
+
+/// The developer scene Siege (`tarvolin --scene Siege [--building NAME] [--arena N]`): raises the player's
+/// building and the opponent's mirrored copy of it on a Level, then starts the fight (EventBus::GameStarted) so
+/// the front walls go and the pieces wear their own friction. With an arena number whose level template
+/// ("Templates/Levels/Arena<N>") exists, that arena's ground replaces the scene's flat one.
+class SiegeScene final : public Engine::Component {
+public:
+    /// What the command line asked for; read when the scene starts. An empty name keeps the authored building.
+    struct Options {
+        std::string building;
+        std::optional<int> arena;
+    };
+    static void SetOptions(Options options);
+
+    /// Seconds after the buildings stand before the fight starts.
+    static constexpr float SettleTime = 0.5f;
+
+    /// "building" (a BuildingsBank name), "flatGround" (the entity an arena replaces), "level".
+    void Reflect(Engine::Fields& fields) override;
+    [[nodiscard]] const char* TypeName() const override { return "SiegeScene"; }
+    void OnFirstFrame() override;
+
+private:
+    /// The bank identifier of `name`; 0, logged with the names there are, when the bank has none of that name.
+    [[nodiscard]] static int FindBuilding(const std::string& name);
+    void PlaceArena(int arena);
+    [[nodiscard]] static Engine::Routine StartFightLater();
+
+    std::string building = "StoneKeep";
+    Engine::Ref<Engine::Entity> flatGround;
+    Engine::Ref<Engine::Entity> level;
+};
+
+}  // namespace Tarvolin::Debug
