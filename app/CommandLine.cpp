@@ -28,6 +28,7 @@ std::string CommandLine::Usage() {
            "  --log-level LEVEL   debug, info, warning, error or off (default: info)\n"
            "  --screenshot FILE   draw offscreen and write the last frame as a PNG when the run ends\n"
            "  --scene NAME        start the developer scene NAME (Sandbox, UIGallery, ...) instead of the game\n"
+           "  --units N           with --scene Skirmish: N footmen a side (1 to 500)\n"
            "  --print-progress    print the saved progress on one line after start-up and exit\n";
 }
 
@@ -57,6 +58,16 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             cl.frames = n;
+        } else if (flag == "--units") {
+            const std::string* v = value("a number of units");
+            int n = 0;
+            if (!v) return std::nullopt;
+            // The scene places them all at once: a bound keeps a typo from building a world that never ends loading.
+            if (!ParseNumber(*v, n) || n < 1 || n > MaxUnitsPerSide) {
+                error = fmt::format("--units needs a whole number from 1 to {}, not '{}'", MaxUnitsPerSide, *v);
+                return std::nullopt;
+            }
+            cl.units = n;
         } else if (flag == "--seconds") {
             const std::string* v = value("a number of seconds");
             if (!v) return std::nullopt;

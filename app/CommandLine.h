@@ -23,6 +23,9 @@ struct CommandLine {
     Engine::ELogLevel logLevel = Engine::ELogLevel::Info;
     std::optional<std::filesystem::path> screenshot;
     std::string scene;
+    /// Footmen a side for the Skirmish scene.
+    std::optional<int> units;
+    static constexpr int MaxUnitsPerSide = 500;
     bool printProgress = false;
 
     /// Parses argv; on a bad flag returns nothing and fills `error` with a one-line reason.

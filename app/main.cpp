@@ -22,6 +22,7 @@
 #include "game/ui/UIComponentTypes.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/debug/SandboxTypes.h"
+#include "game/debug/SkirmishSpawner.h"
 
 namespace {
 using Tarvolin::App::CommandLine;
@@ -136,6 +137,14 @@ int Run(const CommandLine& cl) {
     Tarvolin::Debug::SandboxTypes::Register();
     bool started = cl.scene.empty() ? Engine::Scenes::LoadFirst("Scenes/First") : LoadDeveloperScene(cl.scene);
     if (!started) return ShutDown(1);
+    if (cl.units) {
+        auto* skirmish = Tarvolin::Debug::SkirmishSpawner::Instance();
+        if (!skirmish) {
+            Engine::Log::Error("App", "--units needs a scene with a SkirmishSpawner (--scene Skirmish)");
+            return ShutDown(1);
+        }
+        skirmish->SetUnitsPerSide(*cl.units);
+    }
     if (cl.printProgress) {
         // One frame runs the start-up that brings the document up to date; then it is shown as it would be saved.
         Engine::Tick(FixedFrameTime);

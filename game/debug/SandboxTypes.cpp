@@ -6,6 +6,7 @@
 #include "game/debug/SandboxHitFlash.h"
 #include "game/debug/SandboxJumper.h"
 #include "game/debug/SandboxWalker.h"
+#include "game/debug/SkirmishSpawner.h"
 
 namespace Tarvolin::Debug {
 
@@ -15,6 +16,7 @@ void SandboxTypes::Register() {
     Engine::ComponentTypes::Register<SandboxHitFlash>("SandboxHitFlash");
     Engine::ComponentTypes::Register<SandboxJumper>("SandboxJumper");
     Engine::ComponentTypes::Register<SandboxWalker>("SandboxWalker");
+    Engine::ComponentTypes::Register<SkirmishSpawner>("SkirmishSpawner");
 }
 
 }  // namespace Tarvolin::Debug
