@@ -24,6 +24,12 @@ struct CommandLine {
     std::optional<std::filesystem::path> screenshot;
     std::string scene;
     bool printProgress = false;
+    /// Development aids are on.
+    bool dev = false;
+    /// The level template (its name under assets/Templates/Levels/) whose ground to regenerate, then exit.
+    std::string generateGround;
+    /// The arena (1 to 5) the developer scene Arena shows.
+    std::optional<int> arena;
 
     /// Parses argv; on a bad flag returns nothing and fills `error` with a one-line reason.
     [[nodiscard]] static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
