@@ -40,7 +40,7 @@ std::string CommandLine::Usage() {
            "  --arena N           the arena (1 to 5, default 1) that --scene Arena shows\n"
            "  --print-progress    print the saved progress on one line after start-up and exit\n"
            "  --dev               switch on the development aids\n"
-           "  --generate-ground A with --dev: regenerate the ground stored in arena A's level template (1 to 5 or a name) and exit\n";
+           "  --generate-ground A with --dev: regenerate arena A's stored ground (1 to 5 or a level name) and exit\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {

@@ -66,12 +66,14 @@ bool PickArena(int arena) {
     return false;
 }
 
-/// Regenerates the ground stored in the level template `name` (checked to be a name, never a path, by the command line).
+/// Regenerates the ground stored in the level template `name`, which the command line checked to be a name, never a
+/// path.
 int GenerateGround(const std::string& name) {
     std::string source = "Templates/Levels/" + name + ".json";
     std::filesystem::path file = Engine::Assets::Root() / source;
     if (!std::filesystem::is_regular_file(file)) {
-        Engine::Log::Error("App", fmt::format("there is no level template '{}' ({} does not exist)", name, file.string()));
+        Engine::Log::Error("App",
+                           fmt::format("there is no level template '{}' ({} does not exist)", name, file.string()));
         return 1;
     }
     return Tarvolin::Gameplay::GroundTemplateWriter::Regenerate(file, source) ? 0 : 1;

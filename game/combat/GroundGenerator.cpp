@@ -37,7 +37,8 @@ void GroundGenerator::Reflect(Engine::Fields& fields) {
 }
 
 bool GroundGenerator::HasAllShapes() const {
-    return roadShapes.size() == ShapeCount && std::ranges::all_of(roadShapes, [](const auto& shape) { return bool(shape); });
+    return roadShapes.size() == ShapeCount &&
+           std::ranges::all_of(roadShapes, [](const auto& shape) { return bool(shape); });
 }
 
 bool GroundGenerator::Generate() {

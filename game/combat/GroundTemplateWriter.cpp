@@ -65,7 +65,8 @@ private:
         for (const Engine::Entity* e = &entity; e != &copyRoot; e = &e->GetTransform().Parent()->GetEntity()) {
             // References in a template point inside it, so this only guards against a broken copy.
             if (!e->GetTransform().Parent()) {
-                Engine::Log::Error("Ground", fmt::format("{}: entity '{}' is not part of the template", source, e->Name()));
+                Engine::Log::Error("Ground",
+                                   fmt::format("{}: entity '{}' is not part of the template", source, e->Name()));
                 return nullptr;
             }
             chain.insert(chain.begin(), e);
@@ -182,7 +183,8 @@ std::optional<Engine::JsonValue> GroundTemplateWriter::Regenerated(const Engine:
     std::optional<Engine::JsonValue> result;
     auto* generator = copy.FindBelow<GroundGenerator>(true);
     if (!generator) {
-        Engine::Log::Error("Ground", fmt::format("{}: no GroundGenerator in this template, nothing to generate", source));
+        Engine::Log::Error("Ground",
+                           fmt::format("{}: no GroundGenerator in this template, nothing to generate", source));
     } else if (generator->Generate()) {
         Engine::JsonValue edited = document;
         DocumentEditor editor(edited, copy, source);

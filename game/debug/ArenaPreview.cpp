@@ -21,7 +21,8 @@ void ArenaPreview::Reflect(Engine::Fields& fields) {
 
 void ArenaPreview::SetArena(int value) {
     if (value < 1 || value > ArenaCount) {
-        Engine::Log::Error("Arena", fmt::format("there is no arena {} (1 to {}); showing arena {}", value, ArenaCount, arena));
+        Engine::Log::Error("Arena",
+                           fmt::format("there is no arena {} (1 to {}); showing arena {}", value, ArenaCount, arena));
         return;
     }
     arena = value;
