@@ -28,7 +28,8 @@ std::string CommandLine::Usage() {
            "  --log-level LEVEL   debug, info, warning, error or off (default: info)\n"
            "  --screenshot FILE   draw offscreen and write the last frame as a PNG when the run ends\n"
            "  --scene NAME        start the developer scene NAME (Sandbox, UIGallery, ...) instead of the game\n"
-           "  --print-progress    print the saved progress on one line after start-up and exit\n";
+           "  --print-progress    print the saved progress on one line after start-up and exit\n"
+           "  --dev               development build: turn on the developer aids (effect keys, ...)\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -94,6 +95,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = fmt::format("--log-level needs debug, info, warning, error or off, not '{}'", *v);
                 return std::nullopt;
             }
+        } else if (flag == "--dev") {
+            cl.dev = true;
         } else if (flag == "--print-progress") {
             cl.printProgress = true;
         } else if (flag == "--screenshot") {

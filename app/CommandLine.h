@@ -24,6 +24,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> screenshot;
     std::string scene;
     bool printProgress = false;
+    /// A development build: the developer aids are on (Tarvolin::Development).
+    bool dev = false;
 
     /// Parses argv; on a bad flag returns nothing and fills `error` with a one-line reason.
     [[nodiscard]] static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -18,6 +18,8 @@
 #include "engine/time/FramePacer.h"
 #include "engine/time/Time.h"
 #include "game/core/CoreComponentTypes.h"
+#include "game/core/Development.h"
+#include "game/fx/FxComponentTypes.h"
 #include "game/ui/UIComponentTypes.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/debug/SandboxTypes.h"
@@ -131,6 +133,7 @@ int Run(const CommandLine& cl) {
     }
     Tarvolin::CoreComponentTypes::Register();
     Tarvolin::UI::UIComponentTypes::Register();
+    Tarvolin::FxComponentTypes::Register();
     Tarvolin::Debug::SandboxTypes::Register();
     bool started = cl.scene.empty() ? Engine::Scenes::LoadFirst("Scenes/First") : LoadDeveloperScene(cl.scene);
     if (!started) return ShutDown(1);
@@ -165,5 +168,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     Engine::Log::SetLevel(cl->logLevel);
+    Tarvolin::Development::SetEnabled(cl->dev);
     return Run(*cl);
 }

@@ -1,6 +1,7 @@
 #include "game/debug/SandboxTypes.h"
 
 #include "engine/assets/ComponentTypes.h"
+#include "game/debug/EffectsShowcase.h"
 #include "game/debug/SandboxAimLine.h"
 #include "game/debug/SandboxGround.h"
 #include "game/debug/SandboxHitFlash.h"
@@ -10,6 +11,7 @@
 namespace Tarvolin::Debug {
 
 void SandboxTypes::Register() {
+    Engine::ComponentTypes::Register<EffectsShowcase>("EffectsShowcase");
     Engine::ComponentTypes::Register<SandboxAimLine>("SandboxAimLine");
     Engine::ComponentTypes::Register<SandboxGround>("SandboxGround");
     Engine::ComponentTypes::Register<SandboxHitFlash>("SandboxHitFlash");
