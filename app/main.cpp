@@ -17,6 +17,7 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/time/FramePacer.h"
 #include "engine/time/Time.h"
+#include "game/combat/CombatComponentTypes.h"
 #include "game/core/CoreComponentTypes.h"
 #include "game/core/Development.h"
 #include "game/fx/FxComponentTypes.h"
@@ -133,6 +134,7 @@ int Run(const CommandLine& cl) {
     }
     Tarvolin::CoreComponentTypes::Register();
     Tarvolin::UI::UIComponentTypes::Register();
+    Tarvolin::Gameplay::CombatComponentTypes::Register();
     Tarvolin::FxComponentTypes::Register();
     Tarvolin::Debug::SandboxTypes::Register();
     bool started = cl.scene.empty() ? Engine::Scenes::LoadFirst("Scenes/First") : LoadDeveloperScene(cl.scene);

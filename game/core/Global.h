@@ -36,8 +36,11 @@ public:
     [[nodiscard]] static ::Tarvolin::VFXManager* VFXManager();
     /// The persistent routine host of the first scene; null before it is created.
     [[nodiscard]] static ::Tarvolin::RoutinesHolder* RoutinesHolder();
-    /// The saved document; null before PlayerProgress::Load has run.
+    /// The saved document; null before LoadPlayerProgress has run. Defined with the saved document (game/progress),
+    /// like LoadPlayerProgress.
     [[nodiscard]] static Progress::PlayerProgress* PlayerProgress();
+    /// Reads the saved document, or starts a new one (PlayerProgress::Load); start-up calls it.
+    static void LoadPlayerProgress();
     /// The general parameter asset. When its file is missing or unreadable (an authoring error, logged by the
     /// asset loader) this is a record with the default values, and the next call tries the file again.
     [[nodiscard]] static const ::Tarvolin::GeneralParameters& GeneralParameters();
