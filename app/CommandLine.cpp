@@ -39,7 +39,7 @@ std::string CommandLine::Usage() {
            "  --scene NAME        start the developer scene NAME (Sandbox, UIGallery, ...) instead of the game\n"
            "  --arena N           the arena (1 to 5, default 1) that --scene Arena shows\n"
            "  --print-progress    print the saved progress on one line after start-up and exit\n"
-           "  --dev               switch on the development aids\n"
+           "  --dev               development build: turn on the developer aids (effect keys, ...)\n"
            "  --generate-ground A with --dev: regenerate arena A's stored ground (1 to 5 or a level name) and exit\n";
 }
 
@@ -106,6 +106,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = fmt::format("--log-level needs debug, info, warning, error or off, not '{}'", *v);
                 return std::nullopt;
             }
+        } else if (flag == "--dev") {
+            cl.dev = true;
         } else if (flag == "--print-progress") {
             cl.printProgress = true;
         } else if (flag == "--screenshot") {
@@ -120,8 +122,6 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             cl.scene = *v;
-        } else if (flag == "--dev") {
-            cl.dev = true;
         } else if (flag == "--generate-ground") {
             const std::string* v = value("an arena");
             if (!v) return std::nullopt;

@@ -24,7 +24,7 @@ struct CommandLine {
     std::optional<std::filesystem::path> screenshot;
     std::string scene;
     bool printProgress = false;
-    /// Development aids are on.
+    /// A development build: the developer aids are on (Tarvolin::Development).
     bool dev = false;
     /// The level template (its name under assets/Templates/Levels/) whose ground to regenerate, then exit.
     std::string generateGround;

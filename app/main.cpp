@@ -17,7 +17,10 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/time/FramePacer.h"
 #include "engine/time/Time.h"
+#include "game/combat/CombatComponentTypes.h"
 #include "game/core/CoreComponentTypes.h"
+#include "game/core/Development.h"
+#include "game/fx/FxComponentTypes.h"
 #include "game/ui/UIComponentTypes.h"
 #include "game/progress/PlayerProgress.h"
 #include "engine/assets/Assets.h"
@@ -161,6 +164,8 @@ int Run(const CommandLine& cl) {
     }
     Tarvolin::CoreComponentTypes::Register();
     Tarvolin::UI::UIComponentTypes::Register();
+    Tarvolin::Gameplay::CombatComponentTypes::Register();
+    Tarvolin::FxComponentTypes::Register();
     Tarvolin::Debug::SandboxTypes::Register();
     Tarvolin::Gameplay::GroundComponentTypes::Register();
     if (!cl.generateGround.empty()) return ShutDown(GenerateGround(cl.generateGround));
@@ -197,5 +202,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     Engine::Log::SetLevel(cl->logLevel);
+    Tarvolin::Development::SetEnabled(cl->dev);
     return Run(*cl);
 }

@@ -11,7 +11,7 @@ namespace Engine {
 namespace {
 struct Entry {
     std::type_index type;
-    std::shared_ptr<void> asset;
+    std::shared_ptr<void> asset;  // null: the file failed to load, and that was reported
 };
 struct Loader {
     std::vector<std::string> extensions;  // with the dot
@@ -115,7 +115,9 @@ std::shared_ptr<void> Assets::LoadErased(std::string_view path, std::type_index 
         } else {
             asset = loader->second.load(full);
         }
-        if (asset) state.cache.insert_or_assign(key, Entry{type, asset});
+        // A file that is there but cannot be read stays unreadable until the assets change, so the failure is
+        // kept too: its error is reported once, not by every user of the asset.
+        state.cache.insert_or_assign(key, Entry{type, asset});
         return asset;
     }
     Log::Error("Assets", fmt::format("asset '{}' not found under '{}' (tried {})", path, state.root.string(), Join(candidates)));

@@ -31,8 +31,9 @@ public:
 
     /// The asset at `assets/<path>`; the extension may be left out (the loaders of T are tried, then .json for JSON
     /// assets). Loaded once and shared: the cache holds it until ReleaseUnused or Reset. Returns null when the path is
-    /// cached as an asset of another type (silently), and null with a logged error when it is missing or unreadable;
-    /// a miss is not remembered, so the next call looks again.
+    /// cached as an asset of another type (silently), and null with a logged error when it is missing or unreadable.
+    /// A file that is there but fails to load is remembered as failed (until Reset): later calls return null without
+    /// reporting it again. A missing file is not remembered, so the next call looks again.
     template <typename T>
     [[nodiscard]] static std::shared_ptr<T> Load(std::string_view path) {
         JsonFactory json = nullptr;

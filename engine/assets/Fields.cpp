@@ -11,6 +11,8 @@
 namespace Engine {
 namespace {
 
+constexpr double floatLimit = std::numeric_limits<float>::max();
+
 /// The double that prints like the float does (0.1f as 0.1, not 0.10000000149011612).
 double ShortestDouble(float value) {
     if (!std::isfinite(value)) return value;
@@ -102,9 +104,26 @@ void Fields::Error(std::string_view message) {
 }
 
 void Fields::Warning(std::string_view message) {
-    if (!context.report) return;
     std::string where = Where();
-    Log::Warning("Assets", where.empty() ? std::string(message) : fmt::format("{}: {}", where, message));
+    std::string full = where.empty() ? std::string(message) : fmt::format("{}: {}", where, message);
+    if (context.warnings) context.warnings->push_back(full);
+    if (context.report) Log::Warning("Assets", full);
+}
+
+bool Fields::InRange(double limit, const JsonValue& kept) {
+    const JsonValue& read = Current();
+    auto check = [&](const JsonValue& number, std::string_view what) {
+        if (!number.IsNumber() || std::fabs(number.AsNumber()) <= limit) return true;
+        double value = number.AsNumber();
+        std::string shown = std::isfinite(value) ? number.Describe()
+                                                 : std::string(value > 0 ? "a number too large" : "a negative number too large");
+        Warning(fmt::format("{}{} is out of range; keeping {}", what, shown, kept.Describe()));
+        return false;
+    };
+    if (!read.IsArray()) return check(read, "");
+    for (size_t i = 0; i < read.Items().size(); ++i)
+        if (!check(read.Items()[i], fmt::format("item {}, ", i))) return false;
+    return true;
 }
 
 bool Fields::EnterKey(std::string_view key) {
@@ -180,6 +199,7 @@ void Fields::Value(bool& value) {
 
 void Fields::Value(int64_t& value) {
     if (IsWriting()) Current() = value;
+    else if (!InRange(std::numeric_limits<double>::max(), value)) return;
     else if (!ReadWholeNumber(Current(), value)) Error(fmt::format("expected a whole number, got {}", Current().Describe()));
 }
 
@@ -189,6 +209,7 @@ void Fields::Value(int32_t& value) {
         return;
     }
     int64_t wide = 0;
+    if (!InRange(std::numeric_limits<double>::max(), value)) return;
     if (!ReadWholeNumber(Current(), wide)) Error(fmt::format("expected a whole number, got {}", Current().Describe()));
     else if (wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max())
         Error(fmt::format("{} does not fit a 32-bit whole number", wide));
@@ -199,7 +220,7 @@ void Fields::Value(double& value) {
     if (IsWriting()) {
         Current() = value;
     } else if (Current().IsNumber()) {
-        value = Current().AsNumber();
+        if (InRange(std::numeric_limits<double>::max(), value)) value = Current().AsNumber();
     } else {
         Error(fmt::format("expected a number, got {}", Current().Describe()));
     }
@@ -209,7 +230,7 @@ void Fields::Value(float& value) {
     if (IsWriting()) {
         Current() = ShortestDouble(value);
     } else if (Current().IsNumber()) {
-        value = float(Current().AsNumber());
+        if (InRange(floatLimit, ShortestDouble(value))) value = float(Current().AsNumber());
     } else {
         Error(fmt::format("expected a number, got {}", Current().Describe()));
     }
@@ -231,6 +252,7 @@ void Fields::Value(Vector2& value) {
         return;
     }
     float xy[2];
+    if (!InRange(floatLimit, Numbers({value.x, value.y}))) return;
     if (ReadNumbers(Current(), 2, 2, xy)) value = {xy[0], xy[1]};
     else Error(fmt::format("expected [x, y], got {}", Current().Describe()));
 }
@@ -240,6 +262,7 @@ void Fields::Value(Vector3& value) {
         Current() = Numbers({value.x, value.y, value.z});
         return;
     }
+    if (!InRange(floatLimit, Numbers({value.x, value.y, value.z}))) return;
     float xyz[3] = {value.x, value.y, value.z};  // [x, y] leaves z as it was
     if (ReadNumbers(Current(), 2, 3, xyz)) value = {xyz[0], xyz[1], xyz[2]};
     else Error(fmt::format("expected [x, y] or [x, y, z], got {}", Current().Describe()));
@@ -250,6 +273,7 @@ void Fields::Value(Color& value) {
         Current() = Numbers({value.r, value.g, value.b, value.a});
         return;
     }
+    if (!InRange(floatLimit, Numbers({value.r, value.g, value.b, value.a}))) return;
     float rgba[4] = {1, 1, 1, 1};
     if (ReadNumbers(Current(), 3, 4, rgba)) value = {rgba[0], rgba[1], rgba[2], rgba[3]};
     else if (!Current().IsString() || !ParseHexColor(Current().AsString(), value))
@@ -262,6 +286,8 @@ void Fields::Value(Range& value) {
         return;
     }
     float pair[2];
+    if (Current().IsArray() && !InRange(floatLimit, JsonValue::Array{ShortestDouble(value.min), ShortestDouble(value.max)}))
+        return;
     if (ReadNumbers(Current(), 2, 2, pair)) {
         value = {pair[0], pair[1]};
     } else if (BeginRecord()) {

@@ -4,7 +4,8 @@
 //     void Reflect(Fields& f) { f.Field("speed", speed, {0, 20}); f.Field("target", target); f.Enum("team", team, {"Neutral", "Player", "Enemy"}); }
 //
 // The same function reads an object from JSON (keys absent keep the constructor's value; a value of the wrong type
-// is reported with file, entity path and field, and keeps it too) and writes it back in declaration order.
+// is reported with file, entity path and field, and keeps it too, as does a number beyond what the field can hold)
+// and writes it back in declaration order.
 //
 // Supported field types: bool, int32_t, int64_t, float (optionally with an authoring range), double, std::string,
 // enums (numbers; names through Enum(...) or an EnumNames(E) function beside the enum), Vector2 ([x, y]),
@@ -119,6 +120,10 @@ private:
     void LeaveIndex();
     /// False (with an error) when reading a value that is not an object.
     bool BeginRecord();
+    /// Reading: whether the number being read, or each number of the list being read, is within ±`limit`. A number
+    /// beyond it (1e400 reads as infinite) is warned about, naming `kept`, the value the field keeps: one number out
+    /// of range costs its field, never the whole document.
+    bool InRange(double limit, const JsonValue& kept);
 
     void Value(bool& value);
     void Value(int32_t& value);

@@ -30,8 +30,10 @@ struct ReferenceRequest {
 struct FieldsContext {
     std::string_view source;    ///< the file named in messages ("Templates/Unit.json"); may be empty
     std::string_view location;  ///< what is read, e.g. "entity 'Unit/Body', component 'Health'"; may be empty
-    bool report = true;         ///< false: problems are not logged (the same data was checked before)
+    bool report = true;         ///< false: problems are not logged (the same data was checked before, or the
+                                ///< caller logs what it collects)
     std::vector<std::string>* errors = nullptr;  ///< when set, also collects every error message
+    std::vector<std::string>* warnings = nullptr;  ///< when set, also collects every warning message
     /// Resolves an authored reference; unset: only null is accepted (anything else is an error, the field stays null).
     std::function<void(Fields&, const JsonValue& authored, ReferenceRequest&& request)> readReference;
     /// The JSON value of a referenced object (null when the object is null); unset: references are written as null.

@@ -1,82 +1,17 @@
 #include "engine/assets/JsonValue.h"
 
-#include <fmt/format.h>
-
 #include <cassert>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+
+#include "engine/assets/JsonReader.h"
 
 namespace Engine {
 namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
-
-// Builds the value straight from the parser's events, with no tree of the library's in between, and stops the
-// parse at the nesting bound before anything recurses that deep.
-class TreeBuilder {
-public:
-    explicit TreeBuilder(std::string& error) : error(error) {}
-
-    [[nodiscard]] JsonValue Take() { return std::move(root); }
-
-    // The parser's event interface (its names are the library's).
-    bool null() { return Add(JsonValue()); }
-    bool boolean(bool value) { return Add(JsonValue(value)); }
-    bool number_integer(int64_t value) { return Add(JsonValue(value)); }
-    bool number_unsigned(uint64_t value) {
-        return Add(value <= uint64_t(INT64_MAX) ? JsonValue(int64_t(value)) : JsonValue(double(value)));
-    }
-    bool number_float(double value, const std::string& /*token*/) { return Add(JsonValue(value)); }
-    bool string(std::string& value) { return Add(JsonValue(std::move(value))); }
-    bool binary(Json::binary_t& /*value*/) { return false; }  // JSON text has no binary values
-    bool start_object(size_t /*count*/) { return Open(JsonValue::Object{}); }
-    bool key(std::string& key) {
-        pendingKey = std::move(key);
-        return true;
-    }
-    bool end_object() { return Close(); }
-    bool start_array(size_t /*count*/) { return Open(JsonValue::Array{}); }
-    bool end_array() { return Close(); }
-    bool parse_error(size_t /*position*/, const std::string& /*token*/, const Json::exception& exception) {
-        error = exception.what();
-        return false;
-    }
-
-private:
-    // Puts `value` where the text has got to: the root, the next item of an array, or the member under the last
-    // key (a key given again keeps its place and takes the new value).
-    JsonValue& Place(JsonValue&& value) {
-        if (open.empty()) return root = std::move(value);
-        JsonValue& container = *open.back();
-        if (container.IsArray()) return container.Items().emplace_back(std::move(value));
-        if (JsonValue* existing = container.Find(pendingKey)) return *existing = std::move(value);
-        return container.Members().emplace_back(std::move(pendingKey), std::move(value)).second;
-    }
-    bool Add(JsonValue&& value) {
-        Place(std::move(value));
-        return true;
-    }
-    bool Open(JsonValue&& container) {
-        if (open.size() == size_t(JsonValue::MaxNestingDepth)) {
-            error = fmt::format("arrays and objects nested more than {} levels deep", JsonValue::MaxNestingDepth);
-            return false;
-        }
-        // Containers on this stack only grow at their end once every deeper one is closed, so the address holds.
-        open.push_back(&Place(std::move(container)));
-        return true;
-    }
-    bool Close() {
-        open.pop_back();
-        return true;
-    }
-
-    std::string& error;
-    JsonValue root;
-    std::vector<JsonValue*> open;  // from the outermost array or object to the innermost still open
-    std::string pendingKey;
-};
 
 void AppendInteger(std::string& out, int64_t value) {
     char digits[24];
@@ -278,9 +213,7 @@ JsonValue& JsonValue::Append(std::string_view key, JsonValue member) {
 }
 
 std::optional<JsonValue> JsonValue::Parse(std::string_view text, std::string& error) {
-    TreeBuilder builder(error);
-    if (!Json::sax_parse(text.begin(), text.end(), &builder)) return std::nullopt;
-    return builder.Take();
+    return JsonReader::Parse(text, error);
 }
 
 std::string JsonValue::Dump(int indent) const {

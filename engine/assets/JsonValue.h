@@ -65,8 +65,9 @@ public:
     /// damaged or hostile text; real documents nest about 10 deep.
     static constexpr int MaxNestingDepth = 64;
 
-    /// Parses JSON text; on failure returns nothing and sets `error` (with line and column for a syntax error).
-    /// A key given twice keeps its first place and its last value.
+    /// Parses JSON text in time linear in its length; on failure returns nothing and sets `error` (with line and
+    /// column). A key given twice keeps its first place and its last value. A number beyond the range of a double
+    /// (1e400) reads as an infinite number, which the field readers report as out of range.
     [[nodiscard]] static std::optional<JsonValue> Parse(std::string_view text, std::string& error);
     /// JSON text; indent < 0 gives one line. Integers print as integers, other numbers in their shortest form that
     /// reads back the same (with ".0" when whole), numbers that are not finite as null, and text that is not UTF-8

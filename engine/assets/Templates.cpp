@@ -49,6 +49,9 @@ Object* Target(Entity& entity, const ReferenceRequest& request) {
 /// One copy of a template: builds the entities, then resolves references by path from the copy's root.
 class TemplateCopy {
 public:
+    /// The copy's root as soon as it exists; null before.
+    Entity* root = nullptr;
+
     Entity& Run(const Template::Node& root, Transform* parent) {
         Entity& copy = Build(root, parent);
         for (auto& item : pending) {
@@ -72,6 +75,7 @@ private:
 
     Entity& Build(const Template::Node& node, Transform* parent) {
         Entity& entity = Entity::Create(node.name, parent);
+        if (!root) root = &entity;
         if (!node.active) entity.Activate(false);
         entity.SetLayer(node.layer);
         Transform& transform = entity.GetTransform();
@@ -106,6 +110,9 @@ private:
 /// written as indexes into `referenced` and resolved once every copy exists.
 class LiveCopy {
 public:
+    /// The copy's root as soon as it exists; null before.
+    Entity* root = nullptr;
+
     Entity& Run(const Entity& live, Transform* parent) {
         // The subtree is listed before anything is made, so a copy placed inside it is not copied again.
         struct Item {
@@ -136,6 +143,7 @@ public:
 private:
     Entity& CopyEntity(const Entity& live, Transform* parent) {
         Entity& entity = Entity::Create(live.Name(), parent);
+        if (!root) root = &entity;
         copies[&live] = &entity;
         copies[&live.GetTransform()] = &entity.GetTransform();
         if (!live.IsActive()) entity.Activate(false);
@@ -182,21 +190,31 @@ private:
     std::vector<std::pair<const Object*, ReferenceRequest>> pending;
 };
 
+/// Runs one copy inside a creation batch. When the copy throws (a field reader did), the part already built is
+/// switched off before the batch closes, so none of its half-read components is ever created, and it goes at the
+/// end of the frame; the exception goes on to the caller.
+template <typename Copier, typename Source>
+Entity& CopyInBatch(const Source& source, Transform* parent) {
+    World::CreationBatch batch;
+    Copier copier;
+    try {
+        return copier.Run(source, parent);
+    } catch (...) {
+        if (copier.root) {
+            copier.root->Activate(false);
+            Destroy(copier.root);
+        }
+        throw;
+    }
+}
+
 }  // namespace
 
 Entity& Templates::Copy(const Template& source, Transform* parent) {
-    World::BeginBatch();
-    Entity& copy = TemplateCopy().Run(source.Root(), parent);
-    World::EndBatch();
-    return copy;
+    return CopyInBatch<TemplateCopy>(source.Root(), parent);
 }
 
-Entity& Templates::Copy(const Entity& live, Transform* parent) {
-    World::BeginBatch();
-    Entity& copy = LiveCopy().Run(live, parent);
-    World::EndBatch();
-    return copy;
-}
+Entity& Templates::Copy(const Entity& live, Transform* parent) { return CopyInBatch<LiveCopy>(live, parent); }
 
 void Templates::SetLayerLookup(LayerLookup lookup) { layerLookup = std::move(lookup); }
 

@@ -10,7 +10,9 @@ class Template;
 class Transform;
 
 /// Places copies of templates and of live entities. A copy is built whole inside a World batch, so every
-/// component of it exists before any OnCreated runs, and every OnCreated runs before any OnFirstFrame.
+/// component of it exists before any OnCreated runs, and every OnCreated runs before any OnFirstFrame. A copy whose
+/// building throws is never created: what was built of it is switched off and destroyed at the end of the frame,
+/// and the exception reaches the caller.
 class Templates {
 public:
     /// Turns a layer name ("Player") into its index; the physics module installs it. Null when unknown.

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/GameClock.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
-#include "engine/time/Time.h"
 
 namespace Engine {
 
@@ -83,7 +83,7 @@ void Entity::DestroyAllChildren() {
 
 void Destroy(Object* object, float delaySeconds) {
     if (!object) return;
-    World::DestroyLater(*object, Time::TimeSinceStart() + std::max(0.f, delaySeconds));
+    World::DestroyLater(*object, GameClock::Now() + std::max(0.f, delaySeconds));
 }
 
 void DestroyNow(Object* object) {

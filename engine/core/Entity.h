@@ -114,7 +114,8 @@ T* Component::Find() const {
 /// Destroys an entity (with its subtree) or a component at the end of the frame, or `delaySeconds`
 /// of game time later. Its OnDeactivated and OnDestroyed run then; Refs to it read null afterwards.
 void Destroy(Object* object, float delaySeconds = 0);
-/// Destroys at once, outside the frame loop's deferral; for teardown and tests, never from a hook.
+/// Destroys at once, outside the frame loop's deferral; for teardown and tests. Inside a hook (the tree is being
+/// walked) it is refused with a logged error and becomes a Destroy at the end of the frame.
 void DestroyNow(Object* object);
 
 }  // namespace Engine

@@ -69,6 +69,11 @@ int RoundToInt(float v) {
     return int(Clamp(rounded, Min, Max));
 }
 
+int ClampToInt(double value, int lo, int hi) {
+    if (std::isnan(value)) return lo;
+    return int(Clamp(value, double(lo), double(hi)));
+}
+
 Vector2 Rotate(Vector2 v, float degrees) {
     // Reduce and evaluate in double so that large angles keep their precision.
     double radians = std::fmod(double(degrees), 360.0) * (3.14159265358979323846 / 180.0);

@@ -111,6 +111,9 @@ float SignedAngle(Vector2 from, Vector2 to);
 float PingPong(float t, float length);
 /// Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 int RoundToInt(float v);
+/// `value` (rounded as the caller needs first) as an int within [lo, hi]; NaN reads as `lo`. Converting a float
+/// outside the int range is undefined, so authored numbers that become pixel sizes, counts or indexes go through here.
+int ClampToInt(double value, int lo, int hi);
 /// Rotates a vector counter-clockwise by degrees.
 Vector2 Rotate(Vector2 v, float degrees);
 /// Smooth 2D gradient noise in [0, 1]; the same inputs always give the same value.

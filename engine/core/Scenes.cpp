@@ -1,6 +1,7 @@
 #include "engine/core/Scenes.h"
 
 #include <algorithm>
+#include <exception>
 #include <fmt/format.h>
 #include <vector>
 
@@ -10,8 +11,9 @@
 
 namespace Engine {
 namespace {
+enum class EOperation { Load, LoadFirst, Unload };
 struct Operation {
-    bool load;
+    EOperation kind;
     std::string path;
     std::shared_ptr<AsyncOperation> op;
 };
@@ -65,18 +67,19 @@ Scene* Scenes::Find(std::string_view path) {
 
 std::shared_ptr<AsyncOperation> Scenes::Load(std::string path) {
     auto op = std::make_shared<AsyncOperation>();
-    S().queue.push_back({true, std::move(path), op});
+    S().queue.push_back({EOperation::Load, std::move(path), op});
     return op;
 }
 
 std::shared_ptr<AsyncOperation> Scenes::Unload(std::string path) {
     auto op = std::make_shared<AsyncOperation>();
-    S().queue.push_back({false, std::move(path), op});
+    S().queue.push_back({EOperation::Unload, std::move(path), op});
     return op;
 }
 
 namespace {
-/// Runs the reader into `scene` inside one creation batch, with `scene` active meanwhile.
+/// Runs the reader into `scene` inside one creation batch, with `scene` active meanwhile. A reader that throws
+/// fails the load like an unreadable file.
 bool ReadInto(Scene& scene, const std::string& path) {
     auto& state = S();
     if (!state.reader) {
@@ -86,22 +89,49 @@ bool ReadInto(Scene& scene, const std::string& path) {
     Scene* previousActive = state.active;
     // Entities the reader creates at the root go into the scene being loaded.
     state.active = &scene;
-    World::BeginBatch();
-    bool ok = state.reader(scene, path);
-    // Creation steps run inside the batch's end; what they create at the root belongs to this scene too.
-    World::EndBatch();
+    bool ok = false;
+    {
+        // Creation steps run when the batch closes; what they create at the root belongs to this scene too.
+        World::CreationBatch batch;
+        try {
+            ok = state.reader(scene, path);
+        } catch (const std::exception& e) {
+            Log::Error("Scenes", fmt::format("cannot load scene '{}': reading it threw: {}", path, e.what()));
+        } catch (...) {
+            Log::Error("Scenes", fmt::format("cannot load scene '{}': reading it threw a non-standard exception", path));
+        }
+    }
     state.active = previousActive;
     return ok;
+}
+
+/// True, with the error, inside a hook: a load now would change the tree under whoever is walking it.
+bool RefusedInHook(const char* call, const std::string& path) {
+    const char* hook = World::RunningHook();
+    if (!hook) return false;
+    Log::Error("Scenes", fmt::format("{}('{}') inside {}: refused while the tree is being walked; use Scenes::Load, or "
+                                     "load from a routine or a later frame. It is loaded at the start of the next frame "
+                                     "instead.",
+                                     call, path, hook));
+    return true;
 }
 }  // namespace
 
 bool Scenes::LoadFirst(const std::string& path) {
+    if (RefusedInHook("Scenes::LoadFirst", path)) {
+        S().queue.push_back({EOperation::LoadFirst, path, std::make_shared<AsyncOperation>()});
+        return false;
+    }
     Scene& first = First();
     first.path = path;
     return ReadInto(first, path);
 }
 
 Scene* Scenes::LoadNow(const std::string& path) {
+    if (RefusedInHook("Scenes::LoadNow", path)) {
+        (void)Load(path);
+        return nullptr;
+    }
     EnsureFirst();
     auto& state = S();
     state.scenes.push_back(std::make_unique<Scene>(path, state.nextHandle++));
@@ -122,8 +152,10 @@ void Scenes::ProcessOperations() {
     auto queue = std::move(state.queue);
     state.queue.clear();
     for (auto& item : queue) {
-        if (item.load) {
+        if (item.kind == EOperation::Load) {
             item.op->succeeded = LoadNow(item.path) != nullptr;
+        } else if (item.kind == EOperation::LoadFirst) {
+            item.op->succeeded = LoadFirst(item.path);
         } else {
             Scene* scene = Find(item.path);
             if (!scene) {

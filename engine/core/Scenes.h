@@ -47,10 +47,13 @@ public:
     /// Unloads the first loaded scene with this path at the start of the next frame; the first scene cannot be
     /// unloaded (the operation fails with a logged error).
     static std::shared_ptr<AsyncOperation> Unload(std::string path);
-    /// Loads a scene now, outside the frame loop (start-up, tests, tools). Returns it, or null when unreadable.
+    /// Loads a scene now, outside the frame loop (start-up, tests, tools). Returns it, or null when unreadable
+    /// (a reader that throws counts as unreadable). Inside a hook it is refused with a logged error and becomes a
+    /// Load; it returns null then.
     static Scene* LoadNow(const std::string& path);
     /// Fills the persistent first scene from a scene file (program start). False when unreadable; what was
-    /// read before the error stays.
+    /// read before the error stays. Inside a hook it is refused like LoadNow, done at the start of the next frame,
+    /// and returns false.
     static bool LoadFirst(const std::string& path);
 
     static void SetReader(Reader reader);

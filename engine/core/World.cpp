@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <exception>
 #include <fmt/format.h>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Entity.h"
+#include "engine/core/GameClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
@@ -22,6 +24,7 @@ struct State {
     int walking = 0;
     bool needsCompaction = false;
     int batchDepth = 0;
+    const char* runningHook = nullptr;  // innermost hook being run
     std::vector<Ref<Component>> batched;       // added while a batch was open, in order
     std::vector<Ref<Component>> firstFrames;   // created, waiting for OnFirstFrame
     std::vector<PendingDestroy> destroys;
@@ -41,6 +44,12 @@ void World::Compact() {
     state.running.resize(out);
     state.needsCompaction = false;
 }
+
+const char* World::EnterHook(const char* hookName) { return std::exchange(state.runningHook, hookName); }
+
+void World::LeaveHook(const char* outer) { state.runningHook = outer; }
+
+const char* World::RunningHook() { return state.runningHook; }
 
 void World::ReportThrow(Component& component, const char* hookName, const char* what) {
     Log::Error("World", fmt::format("{} of '{}' on '{}' threw: {}", hookName, component.TypeName(),
@@ -104,6 +113,10 @@ void World::Detach(Entity& e) {
         std::erase(e.scene->roots, &e);
     }
 }
+
+World::CreationBatch::CreationBatch() { BeginBatch(); }
+
+World::CreationBatch::~CreationBatch() { EndBatch(); }
 
 void World::BeginBatch() { ++state.batchDepth; }
 
@@ -184,7 +197,7 @@ void World::ProcessDestroys(double gameTime) {
                 TearDown(*entity);
                 doomed.push_back(entity);
             } else {
-                DestroyNow(*entry.object);
+                DestroyImmediately(*entry.object);
             }
         }
     }
@@ -232,9 +245,21 @@ std::vector<Entity*> World::DetachAll(const std::vector<Entity*>& doomed) {
 }
 
 void World::DestroyNow(Object& object) {
+    if (state.runningHook) {
+        // Whoever is walking the tree (the running list, a subtree, a contact list) would step on freed objects.
+        Log::Error("World", fmt::format("DestroyNow of '{}' inside {}: refused while the tree is being walked; use "
+                                        "Destroy. It is destroyed at the end of this frame instead.",
+                                        object.Name(), state.runningHook));
+        DestroyLater(object, GameClock::Now());
+        return;
+    }
+    DestroyImmediately(object);
+}
+
+void World::DestroyImmediately(Object& object) {
     if (auto* component = dynamic_cast<Component*>(&object)) {
         if (dynamic_cast<Transform*>(component)) {  // a transform goes only with its entity
-            DestroyNow(component->GetEntity());
+            DestroyImmediately(component->GetEntity());
             return;
         }
         if (component->destroying) return;
@@ -255,7 +280,7 @@ void World::DestroyNow(Object& object) {
 
 void World::DestroyScene(Scene& scene) {
     // Last root first, as the hierarchy would be torn down by hand.
-    while (!scene.roots.empty()) DestroyNow(*scene.roots.back());
+    while (!scene.roots.empty()) DestroyImmediately(*scene.roots.back());
 }
 
 void World::ForgetComponent(Component& component) {

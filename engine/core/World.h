@@ -17,11 +17,17 @@ class Scene;
 
 class World {
 public:
-    /// While a batch is open, components added are not created; closing the outermost batch creates them
-    /// all in the order they were added. Templates and scene loads wrap their construction in a batch so
-    /// that every creation step runs before any OnFirstFrame, and all components exist before any runs.
-    static void BeginBatch();
-    static void EndBatch();
+    /// A creation batch for as long as it lives: components added meanwhile are not created; when the outermost
+    /// batch closes they all are, in the order they were added. Templates and scene loads build inside one so that
+    /// every component exists before any creation step runs, and every creation step runs before any OnFirstFrame.
+    /// A scope object, so a build that throws still closes its batch and later creation goes on.
+    class CreationBatch {
+    public:
+        CreationBatch();
+        ~CreationBatch();
+        CreationBatch(const CreationBatch&) = delete;
+        CreationBatch& operator=(const CreationBatch&) = delete;
+    };
 
     /// Calls `hook` on every created, active-and-enabled component that had its first frame.
     static void ForEachRunning(void (Component::*hook)(), const char* hookName);
@@ -29,9 +35,11 @@ public:
     /// Destroys what is due at the end of this frame (game time has advanced to `gameTime`).
     static void ProcessDestroys(double gameTime);
     [[nodiscard]] static size_t RunningCount();
-    /// Runs a hook, logging an exception with the entity's name instead of letting it escape.
+    /// Runs a hook, logging an exception with the entity's name instead of letting it escape. While it runs, the
+    /// tree is being walked: DestroyNow and synchronous scene loads are refused and deferred (see RunningHook).
     template <typename Call>
     static void Guard(Component& component, const char* hookName, Call&& call) {
+        const char* outer = EnterHook(hookName);
         try {
             call();
         } catch (const std::exception& e) {
@@ -39,13 +47,17 @@ public:
         } catch (...) {
             ReportThrow(component, hookName, "a non-standard exception");
         }
+        LeaveHook(outer);
     }
+    /// The name of the innermost hook being run ("OnFrame", "OnContact", a pointer handler), or null outside hooks.
+    [[nodiscard]] static const char* RunningHook();
 
     /// Lifecycle entry points for Entity, Component and Scenes.
     static void OnComponentAdded(Component& component);
     static void OnActiveChanged(Entity& entity);
     static void OnEnabledChanged(Component& component);
     static void DestroyLater(Object& object, double atGameTime);
+    /// Inside a hook this is refused with an error and becomes a destroy at the end of the frame.
     static void DestroyNow(Object& object);
     static void DestroyScene(Scene& scene);
     static void ForgetComponent(Component& component);
@@ -55,7 +67,14 @@ public:
     static void Reset();
 
 private:
+    static void BeginBatch();
+    static void EndBatch();
+    /// Returns the hook that was running before, for LeaveHook.
+    [[nodiscard]] static const char* EnterHook(const char* hookName);
+    static void LeaveHook(const char* outer);
     static void ReportThrow(Component& component, const char* hookName, const char* what);
+    /// DestroyNow without the hook check: the world's own end-of-frame and scene teardown.
+    static void DestroyImmediately(Object& object);
     static void TearDown(Entity& entity);
     static std::vector<Entity*> DetachAll(const std::vector<Entity*>& doomed);
     static void Create(Component& c);

@@ -30,6 +30,7 @@ Vector2 Input::PointerDelta() { return state.input.PointerDelta(); }
 bool Input::PointerPressedThisFrame() { return state.input.PointerPressedThisFrame(); }
 bool Input::PointerHeld() { return state.input.PointerHeld(); }
 bool Input::PointerReleasedThisFrame() { return state.input.PointerReleasedThisFrame(); }
+Vector2 Input::Wheel() { return state.input.Wheel(); }
 bool Input::KeyPressedThisFrame(EKey key) { return state.input.KeyPressedThisFrame(key); }
 bool Input::KeyHeld(EKey key) { return state.input.KeyHeld(key); }
 const std::string& Input::TextEntered() { return state.input.TextEntered(); }

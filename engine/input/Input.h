@@ -27,6 +27,9 @@ public:
     [[nodiscard]] static bool PointerPressedThisFrame();
     [[nodiscard]] static bool PointerHeld();
     [[nodiscard]] static bool PointerReleasedThisFrame();
+    /// Mouse wheel notches turned during the last frame: y up (away from the player) positive, x right; zero when
+    /// the wheel did not turn. A notch is one click of a wheel; smooth wheels and touchpads give fractions.
+    [[nodiscard]] static Vector2 Wheel();
     [[nodiscard]] static bool KeyPressedThisFrame(EKey key);
     [[nodiscard]] static bool KeyHeld(EKey key);
     /// The characters typed during the last frame, UTF-8 (empty when none); editing keys such as Backspace and

@@ -6,6 +6,7 @@ void InputState::BeginFrame() {
     pointerAtFrameStart = pointer;
     pressedThisFrame = false;
     releasedThisFrame = false;
+    wheel = {};
     keysPressed.fill(false);
     textEntered.clear();
 }

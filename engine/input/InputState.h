@@ -20,6 +20,8 @@ public:
     void ReportPointerMoved(Vector2 screen);
     void ReportPointerPressed(Vector2 screen);
     void ReportPointerReleased(Vector2 screen);
+    /// Wheel notches (y up, away from the player, positive; x right), added to this frame's.
+    void ReportWheel(Vector2 notches) { wheel += notches; }
     void ReportKeyPressed(EKey key);
     void ReportKeyReleased(EKey key);
     /// Characters typed (UTF-8), appended to this frame's text.
@@ -33,6 +35,7 @@ public:
     [[nodiscard]] bool PointerPressedThisFrame() const { return pressedThisFrame; }
     [[nodiscard]] bool PointerHeld() const { return held; }
     [[nodiscard]] bool PointerReleasedThisFrame() const { return releasedThisFrame; }
+    [[nodiscard]] Vector2 Wheel() const { return wheel; }
     [[nodiscard]] bool KeyPressedThisFrame(EKey key) const;
     [[nodiscard]] bool KeyHeld(EKey key) const;
     [[nodiscard]] const std::string& TextEntered() const { return textEntered; }
@@ -47,6 +50,7 @@ private:
     bool held = false;
     bool pressedThisFrame = false;
     bool releasedThisFrame = false;
+    Vector2 wheel;
     std::array<bool, KeyCount> keysHeld{};
     std::array<bool, KeyCount> keysPressed{};
     std::string textEntered;

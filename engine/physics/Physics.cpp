@@ -20,7 +20,7 @@
 namespace Engine {
 namespace {
 int stepHookId = 0;
-Event<Scene&>::Id unloadingListenerId = 0;
+Subscription unloadingSubscription;  // from Install to Reset
 
 /// The shapes of one query, in world space.
 class QueryShapes final : public ShapeBuilder::Sink {
@@ -176,16 +176,15 @@ void Physics::Install() {
     ComponentTypes::Register<PolygonCollider>("PolygonCollider");
     stepHookId = FrameLoop::AddHook(EFrameStage::AfterPhysicsStep, &Physics::Step);
     // Objects re-parented into another scene follow it before this one's world goes.
-    unloadingListenerId = Scenes::Unloading().Add([](Scene& scene) {
+    unloadingSubscription = Scenes::Unloading().Add([](Scene& scene) {
         if (PhysicsWorld* world = scene.FindExtension<PhysicsWorld>()) world->Sync();
     });
 }
 
 void Physics::Reset() {
     FrameLoop::RemoveHook(stepHookId);
-    Scenes::Unloading().Remove(unloadingListenerId);
     stepHookId = 0;
-    unloadingListenerId = 0;
+    unloadingSubscription.Reset();
     Layers::Reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Entity.h"
@@ -90,7 +91,7 @@ void ParticleEmitter::EmitScaled(int authoredCount) {
 
 void ParticleEmitter::EmitBetween(float from, float to) {
     rateCarry += std::max(0.f, settings.rate) * (to - from) * QualityFactor();
-    int due = int(rateCarry);
+    int due = Math::ClampToInt(std::floor(rateCarry), 0, std::numeric_limits<int>::max());
     rateCarry -= float(due);
     Emit(due);
     for (const ParticleBurst& burst : settings.bursts)

@@ -32,7 +32,7 @@ bool ParseLength(const std::string& text, float& out) {
     char* end = nullptr;
     float value = std::strtof(text.c_str(), &end);
     std::string unit(end);
-    if (end == text.c_str() || !(unit.empty() || unit == "px") || !(value > 0)) return false;
+    if (end == text.c_str() || !(unit.empty() || unit == "px") || !(value > 0) || !std::isfinite(value)) return false;
     out = value;
     return true;
 }
@@ -69,7 +69,7 @@ bool ReadSvgSize(const std::string& text, const std::string& file, Vector2& size
     float x, y, w, h;
     std::replace(viewBox.begin(), viewBox.end(), ',', ' ');
     std::istringstream box(viewBox);
-    if ((box >> x >> y >> w >> h) && w > 0 && h > 0) {
+    if ((box >> x >> y >> w >> h) && w > 0 && h > 0 && std::isfinite(w) && std::isfinite(h)) {
         if (!width.empty() || !height.empty())
             Log::Warning("Sprites", fmt::format("{}: width '{}' / height '{}' are not plain pixel sizes; using the "
                                                 "viewBox size {} x {}", file, width, height, w, h));
@@ -92,10 +92,38 @@ bool ReadPngSize(const std::string& bytes, Vector2& size, std::string& error) {
         for (size_t i = 0; i < 4; ++i) v = (v << 8) | uint8_t(bytes[at + i]);
         return v;
     };
-    size = {float(word(16)), float(word(20))};
-    if (size.x > 0 && size.y > 0) return true;
-    error = "the PNG header gives an empty size";
-    return false;
+    uint32_t width = word(16), height = word(20);
+    if (width == 0 || height == 0) {
+        error = "the PNG header gives an empty size";
+        return false;
+    }
+    // Decoding allocates the whole image first, so a small file claiming a huge one is refused before that.
+    if (width > uint32_t(MaxTextureSide) || height > uint32_t(MaxTextureSide)) {
+        error = fmt::format("the PNG header claims {} x {} pixels; a sprite may have at most {} on a side", width,
+                            height, MaxTextureSide);
+        return false;
+    }
+    size = {float(width), float(height)};
+    return true;
+}
+
+/// Borders that together are wider or taller than the sprite would cross over and draw nothing; they shrink in
+/// proportion until they meet, with one warning naming the file.
+void FitBorder(SpriteBorder& border, Vector2 size, const std::string& name) {
+    SpriteBorder authored = border;
+    auto fit = [](float& low, float& high, float side) {
+        if (low + high <= side) return;
+        float scale = side / (low + high);
+        low *= scale;
+        high *= scale;
+    };
+    fit(border.left, border.right, size.x);
+    fit(border.bottom, border.top, size.y);
+    if (border == authored) return;
+    Log::Warning("Sprites", fmt::format("{}: borders {}, {}, {}, {} (left, bottom, right, top) do not fit the {} x {} "
+                                        "sprite; using {}, {}, {}, {}",
+                                        name, authored.left, authored.bottom, authored.right, authored.top, size.x,
+                                        size.y, border.left, border.bottom, border.right, border.top));
 }
 
 /// The metadata beside a sprite, or the defaults when there is none.
@@ -138,21 +166,26 @@ std::shared_ptr<Sprite> SpriteLoader::Load(const std::filesystem::path& file) {
     }
 
     SpriteMetadata metadata = ReadMetadata(std::filesystem::path(file.string() + ".json"), path + ".json");
+    FitBorder(metadata.border, size, path + ".json");
     std::shared_ptr<Texture> texture;
     if (Renderer::Backend().DrawsPixels()) {
         if (svg) {
             float scale = Renderer::SpritePixelsPerUnit() / metadata.pixelsPerUnit;
             scale = std::min(scale, MaxTextureSide / std::max(size.x, size.y));
-            int width = std::max(1, int(std::ceil(size.x * scale)));
-            int height = std::max(1, int(std::ceil(size.y * scale)));
+            int width = Math::ClampToInt(std::ceil(size.x * scale), 1, MaxTextureSide);
+            int height = Math::ClampToInt(std::ceil(size.y * scale), 1, MaxTextureSide);
             texture = SdlImages::RasteriseSvg(file, width, height, error);
         } else {
-            texture = SdlImages::LoadPng(file, error);
+            texture = SdlImages::DecodePng(bytes, error);
         }
         if (!texture) {
             Log::Error("Sprites", fmt::format("cannot load sprite '{}': {}", path, error));
             return nullptr;
         }
+        // The rasteriser skips what it cannot read, so a broken drawing would otherwise be a silent, invisible sprite.
+        if (svg && texture->IsFullyTransparent())
+            Log::Error("Sprites", fmt::format("sprite '{}' draws nothing: its SVG does not parse or has no visible "
+                                              "shapes", path));
     }
     return std::make_shared<Sprite>(path, size, metadata, std::move(texture));
 }

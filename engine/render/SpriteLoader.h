@@ -15,8 +15,10 @@ class SpriteLoader {
 public:
     /// Registers the loader for ".svg" and ".png" with Assets (after every Assets::Reset).
     static void Register();
-    /// Reads one sprite file; null after a logged error (unreadable file or drawing). Bad metadata is logged and
-    /// its defaults used.
+    /// Reads one sprite file; null after a logged error (unreadable file or drawing, or a PNG whose header claims
+    /// more than 4096 pixels on a side, refused before decoding). Bad metadata is logged and its defaults used;
+    /// borders that do not fit the sprite shrink until they meet, with a warning. An SVG rasterised to nothing (it
+    /// does not parse, or has no visible shapes) is reported and kept, so layouts still get its size.
     [[nodiscard]] static std::shared_ptr<Sprite> Load(const std::filesystem::path& file);
 };
 

@@ -16,4 +16,10 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, std::vector<uint
     return std::shared_ptr<Texture>(new Texture(width, height, std::move(rgba)));
 }
 
+bool Texture::IsFullyTransparent() const {
+    for (size_t alpha = 3; alpha < pixels.size(); alpha += 4)
+        if (pixels[alpha] != 0) return false;
+    return true;
+}
+
 }  // namespace Engine

@@ -15,6 +15,8 @@ public:
     [[nodiscard]] int Width() const { return width; }
     [[nodiscard]] int Height() const { return height; }
     [[nodiscard]] const std::vector<uint8_t>& Pixels() const { return pixels; }
+    /// True when no pixel shows anything (every alpha is 0).
+    [[nodiscard]] bool IsFullyTransparent() const;
     /// Unique for the run, never reused: backends key their uploaded copies by it.
     [[nodiscard]] uint64_t Id() const { return id; }
 

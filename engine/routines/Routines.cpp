@@ -20,7 +20,7 @@ struct State {
     bool walking = false;
     int routinesHook = 0;
     int endOfFrameHook = 0;
-    int deactivatedListener = 0;
+    Subscription deactivatedSubscription;  // from Install to the next Install
 };
 State state;
 
@@ -134,8 +134,7 @@ void Routines::Install() {
     FrameLoop::RemoveHook(state.endOfFrameHook);
     state.routinesHook = FrameLoop::AddHook(EFrameStage::Routines, [] { Walk(EFrameStage::Routines); });
     state.endOfFrameHook = FrameLoop::AddHook(EFrameStage::EndOfFrame, [] { Walk(EFrameStage::EndOfFrame); });
-    World::Deactivated().Remove(state.deactivatedListener);
-    state.deactivatedListener = World::Deactivated().Add([](Component& host) { StopAllRoutines(host); });
+    state.deactivatedSubscription = World::Deactivated().Add([](Component& host) { StopAllRoutines(host); });
 }
 
 void Routines::Reset() {

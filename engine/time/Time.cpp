@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/GameClock.h"
+
 namespace Engine {
 namespace {
 struct State {
     float delta = 0, unscaledDelta = 0, smoothDelta = 1.f / 60;
-    double gameTime = 0, realTime = 0, frameStartGameTime = 0;
+    double realTime = 0, frameStartGameTime = 0;  // game time itself is the GameClock
     double accumulator = 0;
     uint64_t frames = 0;
     float scale = 1;
@@ -20,7 +22,7 @@ State state;
 float Time::DeltaTime() { return state.inPhysics ? FixedDeltaTime : state.delta; }
 float Time::UnscaledDeltaTime() { return state.unscaledDelta; }
 float Time::SmoothDeltaTime() { return state.smoothDelta; }
-double Time::TimeSinceStart() { return state.gameTime; }
+double Time::TimeSinceStart() { return GameClock::Now(); }
 double Time::RealTimeSinceStart() { return state.realTime; }
 uint64_t Time::FrameCount() { return state.frames; }
 float Time::TimeScale() { return state.scale; }
@@ -35,7 +37,7 @@ int Time::BeginFrame(float realSeconds) {
     state.delta = realSeconds * state.scale;
     state.smoothDelta += (realSeconds - state.smoothDelta) * 0.1f;
     state.realTime += realSeconds;
-    state.frameStartGameTime = state.gameTime;
+    state.frameStartGameTime = GameClock::Now();
     state.accumulator += state.delta;
     int steps = 0;
     // Tiny epsilon: 0.06 s of game time is three steps even when float addition lands just below.
@@ -50,15 +52,18 @@ int Time::BeginFrame(float realSeconds) {
 
 void Time::BeginPhysicsStep() {
     state.inPhysics = true;
-    state.gameTime += FixedDeltaTime;
+    GameClock::Set(GameClock::Now() + FixedDeltaTime);
 }
 
 void Time::EndPhysicsSteps() {
     state.inPhysics = false;
     // Per-frame code sees the end of the frame's game time, whatever the steps added.
-    state.gameTime = state.frameStartGameTime + state.delta;
+    GameClock::Set(state.frameStartGameTime + state.delta);
 }
 
-void Time::Reset() { state = State{}; }
+void Time::Reset() {
+    state = State{};
+    GameClock::Set(0);
+}
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/assets/Fields.h"
 #include "engine/ui/UiRect.h"
@@ -26,7 +27,7 @@ int GridLayout::ColumnsFor(size_t childCount) const {
         case EGridConstraint::Flexible: break;
     }
     float step = cellSize.x + spacing.x;
-    return step > 0 ? std::max(1, int(std::floor((InnerSize().x + spacing.x) / step))) : 1;
+    return step > 0 ? Math::ClampToInt(std::floor((InnerSize().x + spacing.x) / step), 1, std::numeric_limits<int>::max()) : 1;
 }
 
 int GridLayout::ColumnCount() const { return ColumnsFor(ArrangedChildren().size()); }

@@ -68,9 +68,22 @@ void Image::Paint(UiPainter& painter) {
     painter.Quad(texture, box, {0, 0, 1, 1}, color);
 }
 
+bool Image::DrawsSliced() const {
+    return type == EImageType::Sliced && sprite && !sprite->Border().IsEmpty() && sprite->PixelSize().x > 0 &&
+           sprite->PixelSize().y > 0;
+}
+
+Rect Image::SlicedInside(const Rect& box) const {
+    if (!DrawsSliced()) return box;
+    // The mesh's inner corners, so borders that shrink on a small box shrink here alike.
+    NineSliceMesh mesh = NineSliceMesh::Build(box, sprite->Border(), sprite->PixelSize(), borderScale, Color::White());
+    Vector2 low = mesh.vertices[5].position, high = mesh.vertices[10].position;
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 void Image::PaintSliced(UiPainter& painter, const Texture* texture, Color color) const {
     const Rect& r = painter.ElementRect();
-    if (!sprite || sprite->Border().IsEmpty() || sprite->PixelSize().x <= 0 || sprite->PixelSize().y <= 0) {
+    if (!DrawsSliced()) {
         painter.Quad(texture, r, {0, 0, 1, 1}, color);
         return;
     }

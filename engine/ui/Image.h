@@ -53,12 +53,17 @@ public:
 
     /// Sizes the rect to the sprite's authored size in sprite pixels (one canvas unit each).
     void SetNativeSize();
+    /// The part of `box` (the element's space, canvas units) inside the nine-slice's borders as they are drawn over
+    /// it: the frame's inside. The whole box unless the image draws sliced.
+    [[nodiscard]] Rect SlicedInside(const Rect& box) const;
 
     void Paint(UiPainter& painter) override;
     void Reflect(Fields& fields) override;
     const char* TypeName() const override { return "Image"; }
 
 private:
+    /// Sliced, with a sprite that has borders to keep.
+    [[nodiscard]] bool DrawsSliced() const;
     void PaintSliced(UiPainter& painter, const Texture* texture, Color color) const;
     void PaintFilled(UiPainter& painter, const Texture* texture, Color color) const;
     void PaintRadial(UiPainter& painter, const Texture* texture, Color color) const;

@@ -44,7 +44,7 @@ float PageCarousel::ShiftToCentre(int index) const {
     const UiRect& target = *pages[size_t(index)];
     Vector2 centre = target.LocalRect().Center();
     Vector2 inView = view.GetTransform().InverseTransformPoint(target.GetTransform().TransformPoint({centre.x, centre.y, 0})).XY();
-    Vector2 shift = view.LocalRect().Center() - inView;
+    Vector2 shift = scroll->ViewArea().Center() - inView;
     return Axis() == 0 ? shift.x : shift.y;
 }
 
@@ -82,11 +82,11 @@ void PageCarousel::DragEnded() {
 void PageCarousel::OnCreated() {
     page = startPage;
     if (ScrollView* s = scroll.Get()) {
-        dragStartedId = s->DragStarted.Add([this] {
+        dragStartSubscription = s->DragStarted.Add([this] {
             dragStartPage = NearestPage();
             rested = false;
         });
-        dragEndedId = s->DragEnded.Add([this] { DragEnded(); });
+        dragEndSubscription = s->DragEnded.Add([this] { DragEnded(); });
     }
 }
 
@@ -120,13 +120,6 @@ void PageCarousel::OnAfterFrame() {
             rested = true;
             PageCentred.Raise(page);
         }
-    }
-}
-
-void PageCarousel::OnDestroyed() {
-    if (ScrollView* s = scroll.Get()) {
-        s->DragStarted.Remove(dragStartedId);
-        s->DragEnded.Remove(dragEndedId);
     }
 }
 

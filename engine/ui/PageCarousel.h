@@ -34,7 +34,6 @@ public:
     void AddRequiredComponents(Entity& entity) override;
     void OnCreated() override;
     void OnAfterFrame() override;
-    void OnDestroyed() override;
     void Reflect(Fields& fields) override;
     const char* TypeName() const override { return "PageCarousel"; }
 
@@ -57,8 +56,8 @@ private:
     bool snapping = false;
     float snapFrom = 0;     // where the content was on the axis when the snap began
     float snapElapsed = 0;  // real seconds
-    int dragStartedId = 0;
-    int dragEndedId = 0;
+    Subscription dragStartSubscription;  // on the scroll view's events, for as long as this carousel lives
+    Subscription dragEndSubscription;
 };
 
 }  // namespace Engine

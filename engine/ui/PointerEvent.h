@@ -11,6 +11,8 @@ struct PointerEvent {
     Vector2 delta;
     /// Where the pointer went down (for drags: where the drag began, before the threshold was crossed).
     Vector2 pressPosition;
+    /// Wheel notches turned during the last frame: y up (away from the player) is positive, x right.
+    Vector2 wheel;
 };
 
 }  // namespace Engine

@@ -26,7 +26,8 @@ struct State {
     Ref<Component> pressTarget;
     Ref<Component> dragCandidate;
     Ref<Component> dragTarget;
-    bool dragging = false;
+    bool dragging = false;   // moved past the threshold while down
+    bool dragTaken = false;  // and a handler took the drag, so the press can no longer click
 };
 State state;
 
@@ -74,14 +75,17 @@ void HitVisit(const UiRect& rect, Vector2 world, std::vector<Entity*>& hits) {
     if (!rect.IsLaidOut()) return;
     if (const UiGroup* group = rect.Group(); group && group->Enabled() && !group->BlocksPointer()) return;
     UiMatrix inverse;
-    bool inside = rect.LaidOutMatrix().Inverse(inverse) && rect.LaidOutRect().Contains(inverse.Apply(world));
-    if (inside)
+    bool invertible = rect.LaidOutMatrix().Inverse(inverse);
+    Vector2 local = invertible ? inverse.Apply(world) : Vector2{};
+    if (invertible && rect.LaidOutRect().Contains(local))
         for (const UiGraphic* graphic : rect.Graphics())
             if (graphic->IsRunning() && graphic->HitTestable()) {
                 hits.push_back(&rect.GetEntity());
                 break;
             }
-    if (const UiClip* clip = rect.Clip(); clip && clip->Enabled() && !inside) return;
+    if (const UiClip* clip = rect.Clip();
+        clip && clip->Enabled() && !(invertible && clip->Inside(rect.LaidOutRect()).Contains(local)))
+        return;
     for (Transform* child : rect.GetTransform().Children()) {
         Entity& entity = child->GetEntity();
         if (!entity.IsActive() || entity.IsDestroying()) continue;
@@ -96,6 +100,7 @@ void BeginPress(Entity* top, const PointerEvent& event) {
     state.pressTarget = FindHandler(top, &IPointerHandler::AcceptsPress);
     state.dragCandidate = FindHandler(top, &IPointerHandler::AcceptsDrag);
     state.dragTarget.Reset();
+    state.dragTaken = false;
     Send(state.pressTarget, &IPointerHandler::OnPointerPress, "OnPointerPress", event);
 }
 
@@ -104,7 +109,9 @@ void FollowDrag(const PointerEvent& event) {
         if (Vector2::Distance(event.position, state.pressPosition) < ThresholdPixels()) return;
         state.dragging = true;
         state.dragTarget = state.dragCandidate;
+        // A finger slides a little on a tap: with nothing to take the drag the press stays a press.
         if (!HandlerOf(state.dragTarget.Get())) return;
+        state.dragTaken = true;
         // The drag takes the pointer from a pressed control that is not dragging: it is released without a click.
         if (state.pressTarget && state.pressTarget != state.dragTarget) {
             Send(state.pressTarget, &IPointerHandler::OnPointerRelease, "OnPointerRelease", event);
@@ -119,10 +126,11 @@ void FollowDrag(const PointerEvent& event) {
 
 void EndPress(Entity* top, const PointerEvent& event) {
     Ref<Component> pressed = state.pressTarget;
-    bool wasDragging = state.dragging;
-    Ref<Component> dragged = wasDragging ? state.dragTarget : Ref<Component>();
+    bool dragTaken = state.dragTaken;
+    Ref<Component> dragged = dragTaken ? state.dragTarget : Ref<Component>();
     state.pressing = false;
     state.dragging = false;
+    state.dragTaken = false;
     state.pressTarget.Reset();
     state.dragTarget.Reset();
     state.dragCandidate.Reset();
@@ -130,7 +138,7 @@ void EndPress(Entity* top, const PointerEvent& event) {
         Send(pressed, &IPointerHandler::OnPointerRelease, "OnPointerRelease", event);
         Component* component = pressed.Get();
         bool over = top && component && top->GetTransform().IsChildOf(component->GetTransform());
-        if (over && !wasDragging) Send(pressed, &IPointerHandler::OnPointerClick, "OnPointerClick", event);
+        if (over && !dragTaken) Send(pressed, &IPointerHandler::OnPointerClick, "OnPointerClick", event);
     }
     if (dragged) Send(dragged, &IPointerHandler::OnDragEnd, "OnDragEnd", event);
 }
@@ -151,11 +159,13 @@ std::vector<Entity*> PointerRouter::HitTest(Vector2 screen) {
 }
 
 void PointerRouter::Process() {
-    PointerEvent event{Input::PointerPosition(), Input::PointerDelta(), state.pressPosition};
+    PointerEvent event{Input::PointerPosition(), Input::PointerDelta(), state.pressPosition, Input::Wheel()};
     std::vector<Entity*> hits = HitTest(event.position);
     Entity* top = hits.empty() ? nullptr : hits.front();
     state.overUi = top != nullptr;
     Hover(top, event);
+    if (event.wheel != Vector2{})
+        Send(FindHandler(top, &IPointerHandler::AcceptsWheel), &IPointerHandler::OnWheel, "OnWheel", event);
     if (Input::PointerPressedThisFrame()) {
         event.pressPosition = event.position;
         BeginPress(top, event);

@@ -38,9 +38,15 @@ UiRect& ScrollView::Viewport() const {
 
 void ScrollView::SetViewport(UiRect* rect) { viewport = rect; }
 
+Rect ScrollView::ViewArea() const {
+    const UiRect& view = Viewport();
+    const UiClip* clip = view.Clip();
+    return clip && clip->Enabled() ? clip->Inside(view.LocalRect()) : view.LocalRect();
+}
+
 ScrollView::Bounds ScrollView::Measure(Vector2 shift) const {
     UiRect& view = Viewport();
-    Bounds bounds{view.LocalRect(), {}};
+    Bounds bounds{ViewArea(), {}};
     UiRect* c = content.Get();
     if (!c) return bounds;
     Vector3 corners[4];
@@ -148,7 +154,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
         Vector2 offset = EdgeOffset(target - current);
         target += offset;
         if (movement == EScrollMovement::Elastic) {
-            Rect view = Viewport().LocalRect();
+            Rect view = ViewArea();
             if (offset.x != 0) target.x -= RubberDelta(offset.x, view.width);
             if (offset.y != 0) target.y -= RubberDelta(offset.y, view.height);
         }
@@ -160,6 +166,13 @@ void ScrollView::OnDragEnd(const PointerEvent&) {
     if (!dragging) return;
     dragging = false;
     DragEnded.Raise();
+}
+
+void ScrollView::OnWheel(const PointerEvent& event) {
+    if (dragging) return;  // the finger holds the content
+    StopMovement();
+    // Turning the wheel up brings what is above into view: the content moves down.
+    ScrollBy(event.wheel * -WheelNotch);
 }
 
 void ScrollView::OnCreated() {

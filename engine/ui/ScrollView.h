@@ -22,8 +22,15 @@ std::span<const std::string_view> EnumNames(EScrollMovement);
 ///
 /// The normalised position is where the view is within the content per axis: x 0 at the content's left edge, 1 at
 /// its right; y 0 at its bottom, 1 at its top (0 on an axis where the content fits).
+///
+/// The mouse wheel scrolls a view that scrolls vertically, and a wheel's sideways tilt the horizontal axis of one
+/// that scrolls both ways; a view that scrolls only sideways (a carousel) lets the wheel through to the view around
+/// it, since most wheels only turn up and down.
 class ScrollView final : public UiComponent, public IPointerHandler {
 public:
+    /// Canvas units one wheel notch scrolls: about a row of a list.
+    static constexpr float WheelNotch = 120;
+
     /// Raised with the normalised position whenever the content moves.
     Event<Vector2> ValueChanged;
     Event<> DragStarted;
@@ -34,6 +41,9 @@ public:
     /// Null: the scroll view's own rect.
     [[nodiscard]] UiRect& Viewport() const;
     void SetViewport(UiRect* rect);
+    /// Where the content shows, in the viewport's space (canvas units): the viewport's rect inside its clip, so a
+    /// framed view's edges are the frame's inside. The content's edges stop at this area's.
+    [[nodiscard]] Rect ViewArea() const;
     [[nodiscard]] bool Horizontal() const { return horizontal; }
     void SetHorizontal(bool value) { horizontal = value; }
     [[nodiscard]] bool Vertical() const { return vertical; }
@@ -65,9 +75,12 @@ public:
     void SetContentPosition(Vector2 offset);
 
     [[nodiscard]] bool AcceptsDrag() const override;
+    [[nodiscard]] bool AcceptsWheel() const override { return AcceptsDrag() && vertical; }
     void OnDragStart(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnDragEnd(const PointerEvent& event) override;
+    /// Stops the content's motion and moves it by the notches, kept within the edges unless unrestricted.
+    void OnWheel(const PointerEvent& event) override;
     void OnCreated() override;
     void OnFrame() override;
     void OnDeactivated() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Entity.h"
@@ -64,8 +65,9 @@ Vector2 Text::CurrentRectSize() const {
 }
 
 void Text::Measure(Font& f, const std::string& shown, float size, float wrapWidth, float scale, Laid& out) const {
-    int pixels = std::max(1, int(std::lround(size * scale)));
-    int wrapPixels = wrapWidth > 0 ? std::max(1, int(std::floor(wrapWidth * scale))) : 0;
+    constexpr int most = std::numeric_limits<int>::max();
+    int pixels = Math::ClampToInt(std::round(size * scale), 1, most);
+    int wrapPixels = wrapWidth > 0 ? Math::ClampToInt(std::floor(wrapWidth * scale), 1, most) : 0;
     out.lines = TextLayout::Break(shown, wrapPixels, [&f, pixels](std::string_view line) { return f.LineWidth(line, pixels); });
     out.lineHeight = f.LineHeight(pixels);
     int widest = 0;
@@ -104,7 +106,10 @@ const Text::Laid& Text::Refresh(Vector2 size, float scale) {
                 Measure(*f, wanted.shown, candidate, wrapWidth, scale, out);
                 return out.block.x / scale <= size.x + 0.5f && out.block.y / scale <= size.y + 0.5f;
             };
-            int low = int(std::ceil(minSize)), high = std::max(low, int(std::floor(maxSize)));
+            // Far above any size a font is drawn at, and low enough that the search's sums cannot overflow.
+            constexpr int most = 1 << 20;
+            int low = Math::ClampToInt(std::ceil(minSize), 1, most);
+            int high = std::max(low, Math::ClampToInt(std::floor(maxSize), 1, most));
             int best = low;
             Laid probe;
             while (low <= high) {

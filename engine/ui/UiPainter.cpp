@@ -79,7 +79,8 @@ void UiPainter::Visit(const UiRect& rect, float parentOpacity) {
     std::optional<Rect> outer = clip;
     const UiClip* ownClip = rect.Clip();
     if (ownClip && ownClip->Enabled()) {
-        std::optional<Rect> inner = Intersect(ScreenBox(rect.LaidOutMatrix(), rect.LaidOutRect()), outer.value_or(screen));
+        Rect inside = ownClip->Inside(rect.LaidOutRect());
+        std::optional<Rect> inner = Intersect(ScreenBox(rect.LaidOutMatrix(), inside), outer.value_or(screen));
         if (!inner) return;  // clipped away entirely: the subtree cannot show
         clip = inner;
         context.SetClip(clip);

@@ -1,12 +1,17 @@
 #pragma once
 #include "engine/core/Event.h"
-#include "game/progress/CurrencyData.h"
-#include "game/progress/ECurrencyType.h"
+#include "game/core/Configs/ECurrencyType.h"
+
+// Payloads are declared here and passed by const reference, so the spine includes nothing of the subsystems.
+namespace Tarvolin::Currencies {
+struct CurrencyData;
+}
 
 namespace Tarvolin {
 
-/// The game-wide events. Each lives for the whole run; a component that adds a listener removes it when it is
-/// destroyed. Raising calls the listeners in the order they were added; raising with none does nothing.
+/// The game-wide events. Each lives for the whole run; a component keeps the subscriptions of its listeners as
+/// members, so they go with it. Raising calls the listeners in the order they were added; raising with none does
+/// nothing.
 class EventBus {
 public:
     /// Start-up is over: the saved document is loaded and brought up to date (raised once, by EnterPoint).

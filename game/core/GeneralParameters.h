@@ -6,8 +6,8 @@
 #include "engine/assets/TemplateRef.h"
 #include "game/core/Configs/UnitID.h"
 #include "game/core/StaticParameterAsset.h"
-#include "game/progress/ECurrencyType.h"
-#include "game/progress/ERewardType.h"
+#include "game/core/Configs/ECurrencyType.h"
+#include "game/core/Configs/ERewardType.h"
 
 namespace Engine {
 class Fields;

@@ -5,7 +5,6 @@
 #include "game/core/Configs/UnitsBank.h"
 #include "game/core/GeneralParameters.h"
 #include "game/core/RoutinesHolder.h"
-#include "game/progress/PlayerProgress.h"
 
 namespace Tarvolin {
 namespace {
@@ -19,10 +18,6 @@ const T& OrDefault(const T* loaded) {
 }  // namespace
 
 RoutinesHolder* Global::RoutinesHolder() { return ::Tarvolin::RoutinesHolder::Current(); }
-
-Progress::PlayerProgress* Global::PlayerProgress() {
-    return Progress::PlayerProgress::HasInstance() ? &Progress::PlayerProgress::Instance() : nullptr;
-}
 
 const GeneralParameters& Global::GeneralParameters() { return OrDefault(::Tarvolin::GeneralParameters::Instance()); }
 

@@ -4,6 +4,7 @@ namespace Tarvolin {
 
 class GeneralParameters;
 class RoutinesHolder;
+class VFXManager;
 namespace Progress {
 class PlayerProgress;
 }
@@ -31,10 +32,15 @@ public:
     /// framework (game/ui), which the foundation does not include.
     [[nodiscard]] static Flow::GameController* GameController();
     [[nodiscard]] static UI::UIController* UIController();
+    /// The gameplay scene's effect player; null when no scene holds one. Defined with the effects (game/fx).
+    [[nodiscard]] static ::Tarvolin::VFXManager* VFXManager();
     /// The persistent routine host of the first scene; null before it is created.
     [[nodiscard]] static ::Tarvolin::RoutinesHolder* RoutinesHolder();
-    /// The saved document; null before PlayerProgress::Load has run.
+    /// The saved document; null before LoadPlayerProgress has run. Defined with the saved document (game/progress),
+    /// like LoadPlayerProgress.
     [[nodiscard]] static Progress::PlayerProgress* PlayerProgress();
+    /// Reads the saved document, or starts a new one (PlayerProgress::Load); start-up calls it.
+    static void LoadPlayerProgress();
     /// The general parameter asset. When its file is missing or unreadable (an authoring error, logged by the
     /// asset loader) this is a record with the default values, and the next call tries the file again.
     [[nodiscard]] static const ::Tarvolin::GeneralParameters& GeneralParameters();

@@ -24,7 +24,11 @@ public:
     }
     /// The live list, changed by every Add and Remove: iterate a copy when the loop may add or remove.
     [[nodiscard]] static const std::vector<Engine::Ref<T>>& GetList() { return pool; }
-    [[nodiscard]] static int Amount() { return static_cast<int>(pool.size()); }
+    /// How many listed objects still exist: an entry whose object was destroyed without removing itself is not
+    /// counted (it stays in GetList as a null handle).
+    [[nodiscard]] static int Amount() {
+        return static_cast<int>(std::ranges::count_if(pool, [](const Engine::Ref<T>& entry) { return bool(entry); }));
+    }
     static void Clear() { pool.clear(); }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentTypes.h"
 #include "game/debug/ArenaPreview.h"
+#include "game/debug/EffectsShowcase.h"
 #include "game/debug/SandboxAimLine.h"
 #include "game/debug/SandboxGround.h"
 #include "game/debug/SandboxHitFlash.h"
@@ -12,6 +13,7 @@ namespace Tarvolin::Debug {
 
 void SandboxTypes::Register() {
     Engine::ComponentTypes::Register<ArenaPreview>("ArenaPreview");
+    Engine::ComponentTypes::Register<EffectsShowcase>("EffectsShowcase");
     Engine::ComponentTypes::Register<SandboxAimLine>("SandboxAimLine");
     Engine::ComponentTypes::Register<SandboxGround>("SandboxGround");
     Engine::ComponentTypes::Register<SandboxHitFlash>("SandboxHitFlash");

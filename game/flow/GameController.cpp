@@ -22,12 +22,7 @@ void EnterLoadedScene() {
 
 void GameController::OnCreated() {
     StaticSceneService::OnCreated();
-    gameInitializedListener = EventBus::GameInitialized.Add([this] { LoadGameplayAndStart(); });
-}
-
-void GameController::OnDestroyed() {
-    StaticSceneService::OnDestroyed();
-    EventBus::GameInitialized.Remove(gameInitializedListener);
+    gameInitializedSubscription = EventBus::GameInitialized.Add([this] { LoadGameplayAndStart(); });
 }
 
 void GameController::Reflect(Engine::Fields& fields) { fields.Field("gameplayScene", gameplayScene); }

@@ -29,13 +29,12 @@ public:
     void LeaveLevel();
 
     void OnCreated() override;
-    void OnDestroyed() override;
     void Reflect(Engine::Fields& fields) override;
     [[nodiscard]] const char* TypeName() const override { return "GameController"; }
 
 private:
     Engine::SceneRef gameplayScene;
-    Engine::Event<>::Id gameInitializedListener = 0;
+    Engine::Subscription gameInitializedSubscription;
 };
 
 }  // namespace Tarvolin::Flow

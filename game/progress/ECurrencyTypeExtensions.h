@@ -1,5 +1,5 @@
 #pragma once
-#include "game/progress/ECurrencyType.h"
+#include "game/core/Configs/ECurrencyType.h"
 
 namespace Tarvolin::Currencies {
 

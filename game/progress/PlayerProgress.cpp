@@ -92,11 +92,13 @@ std::unique_ptr<PlayerProgress> ReadDocument(const std::string& text, std::strin
         error = fmt::format("expected an object, got {}", document->Describe());
         return nullptr;
     }
-    std::vector<std::string> wrongTypes;
-    Engine::FieldsContext context{.source = PlayerProgress::PrefsKey, .report = false, .errors = &wrongTypes};
+    std::vector<std::string> wrongTypes, warnings;
+    Engine::FieldsContext context{
+        .source = PlayerProgress::PrefsKey, .report = false, .errors = &wrongTypes, .warnings = &warnings};
     auto progress = std::make_unique<PlayerProgress>();
     (void)Engine::Fields::Read(*document, *progress, context);
     for (auto& message : wrongTypes) Engine::Log::Warning(logSource, message + "; keeping its default value");
+    for (auto& message : warnings) Engine::Log::Warning(logSource, message);
     return progress;
 }
 }  // namespace

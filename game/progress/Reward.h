@@ -1,8 +1,8 @@
 #pragma once
 #include "game/core/Configs/CardID.h"
 #include "game/core/Configs/ChestID.h"
-#include "game/progress/ECurrencyType.h"
-#include "game/progress/ERewardType.h"
+#include "game/core/Configs/ECurrencyType.h"
+#include "game/core/Configs/ERewardType.h"
 
 namespace Tarvolin::Rewards {
 

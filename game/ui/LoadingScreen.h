@@ -9,6 +9,8 @@ namespace Tarvolin::UI {
 class LoadingScreen final : public UIScreenBase {
 public:
     static constexpr std::string_view ClassName = "LoadingScreen";
+    /// The loader hides it once the scene is in place; the back key must not uncover a half-loaded scene.
+    [[nodiscard]] bool ClosesOnBack() const override { return false; }
     [[nodiscard]] const char* TypeName() const override { return ClassName.data(); }
 };
 

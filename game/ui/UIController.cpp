@@ -7,16 +7,18 @@
 #include "engine/assets/Template.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Entity.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
 
 namespace Tarvolin::UI {
 namespace {
-/// Calls `call` the next time `event` is raised, once.
+/// Calls `call` the next time `event` is raised, once. The listener owns its own subscription, so it lives with the
+/// window's event: until that raise, or until the window goes without raising it.
 void AddOneShot(Engine::Event<>& event, UIController::Callback call) {
-    auto id = std::make_shared<Engine::Event<>::Id>(0);
-    *id = event.Add([&event, id, call = std::move(call)] {
-        event.Remove(*id);
+    auto subscription = std::make_shared<Engine::Subscription>();
+    *subscription = event.Add([subscription, call = std::move(call)] {
+        subscription->Reset();
         call();
     });
 }
@@ -27,6 +29,23 @@ void UIController::Reflect(Engine::Fields& fields) {
     fields.Field("screensLayer", screensLayer);
     fields.Field("popupsLayer", popupsLayer);
     fields.Field("canvas", canvas);
+}
+
+UIScreenBase* UIController::TopPopup() const {
+    if (!popupsLayer) return nullptr;
+    const auto& popups = popupsLayer->GetTransform().Children();
+    for (auto it = popups.rbegin(); it != popups.rend(); ++it) {
+        Engine::Entity& entity = (*it)->GetEntity();
+        if (!entity.IsActive() || entity.IsDestroying()) continue;
+        if (UIScreenBase* popup = entity.Find<UIScreenBase>(); popup && !popup->IsHidden()) return popup;
+    }
+    return nullptr;
+}
+
+void UIController::OnFrame() {
+    if (!Engine::Input::KeyPressedThisFrame(Engine::EKey::Escape)) return;
+    // Only the top one: a popup under a window that keeps the back key stays too.
+    if (UIScreenBase* popup = TopPopup(); popup && popup->ClosesOnBack()) Hide(popup, nullptr);
 }
 
 UIScreenBase* UIController::FindScreen(Matches matches) const {

@@ -22,6 +22,10 @@ namespace Tarvolin::UI {
 /// class (T derives from UIScreenBase and names its template with T::ClassName). At most one visible window of a
 /// class is open at a time; windows of different classes stay open side by side. Which layer draws over which is
 /// the scene's sibling order.
+///
+/// The back key (Escape; a phone's back button) hides the top popup the way HideScreen does (UIScreenBase::Hide:
+/// its fade, OnHide, then Hided), unless that popup keeps the back key from closing it; with no popup open it does
+/// nothing.
 class UIController : public StaticSceneService<UIController> {
 public:
     using Callback = std::function<void()>;
@@ -57,6 +61,12 @@ public:
         Hide(GetScreen<T>(), std::move(onHidden));
     }
 
+    /// The open popup drawn over the others: the last active window of the popups layer that is not hiding; null
+    /// when there is none.
+    [[nodiscard]] UIScreenBase* TopPopup() const;
+
+    /// Answers the back key.
+    void OnFrame() override;
     void Reflect(Engine::Fields& fields) override;
     [[nodiscard]] const char* TypeName() const override { return "UIController"; }
 

@@ -12,12 +12,7 @@ void UIScreenBase::AddRequiredComponents(Engine::Entity& entity) { entity.FindOr
 
 void UIScreenBase::OnCreated() {
     canvasGroup = GetEntity().Find<Engine::UiGroup>();
-    sceneLoadListener = Scenes::SceneLoader::OnStartSceneLoad.Add([this] { HideImmediately(); });
-}
-
-void UIScreenBase::OnDestroyed() {
-    Scenes::SceneLoader::OnStartSceneLoad.Remove(sceneLoadListener);
-    sceneLoadListener = 0;
+    sceneLoadSubscription = Scenes::SceneLoader::OnStartSceneLoad.Add([this] { HideImmediately(); });
 }
 
 Engine::UiGroup& UIScreenBase::Group() {

@@ -48,6 +48,9 @@ public:
     /// Whether showing and hiding also scale the window (out-back up, in-back down). False here; no window of the
     /// game turns it on.
     [[nodiscard]] virtual bool UseScaleAnimation() const { return false; }
+    /// Whether the back key (Escape) may hide this window when it is the top popup. True here; a window whose
+    /// closing belongs to someone else says false.
+    [[nodiscard]] virtual bool ClosesOnBack() const { return true; }
 
     /// Pointer off, opacity 0, then a fade to 1; OnShown when it ends. An override calls this first.
     virtual void Show();
@@ -73,8 +76,6 @@ public:
     void AddRequiredComponents(Engine::Entity& entity) override;
     /// Takes the UiGroup and listens for the start of scene loads. An override calls this first.
     void OnCreated() override;
-    /// Stops listening for scene loads. An override calls this first.
-    void OnDestroyed() override;
 
 private:
     /// The window's group, looked up when the creation step has not run yet (a window shown inside a batch).
@@ -86,7 +87,7 @@ private:
     bool isHidden = false;
     bool removed = false;
     std::shared_ptr<UIScreenParameters> screenParameters;
-    Engine::Event<>::Id sceneLoadListener = 0;
+    Engine::Subscription sceneLoadSubscription;
 };
 
 }  // namespace Tarvolin::UI

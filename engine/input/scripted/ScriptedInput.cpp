@@ -6,7 +6,7 @@
 
 namespace Engine {
 namespace {
-enum class ECommand { Press, Move, Release, KeyDown, KeyUp, Text, Focus, Quit };
+enum class ECommand { Press, Move, Release, Wheel, KeyDown, KeyUp, Text, Focus, Quit };
 struct Command {
     ECommand kind;
     Vector2 point;
@@ -37,6 +37,7 @@ void ScriptedInput::MoveTo(float x, float y) {
 }
 
 void ScriptedInput::Release() { queue.push_back({ECommand::Release, scriptedPointer}); }
+void ScriptedInput::Wheel(float x, float y) { queue.push_back({ECommand::Wheel, {x, y}}); }
 void ScriptedInput::PressKey(EKey key) { queue.push_back({ECommand::KeyDown, {}, key}); }
 void ScriptedInput::ReleaseKey(EKey key) { queue.push_back({ECommand::KeyUp, {}, key}); }
 void ScriptedInput::TypeText(std::string utf8) { queue.push_back({ECommand::Text, {}, EKey::None, false, std::move(utf8)}); }
@@ -51,6 +52,7 @@ void ScriptedInput::Poll(InputState& state) {
             case ECommand::Press: state.ReportPointerPressed(c.point); break;
             case ECommand::Move: state.ReportPointerMoved(c.point); break;
             case ECommand::Release: state.ReportPointerReleased(c.point); break;
+            case ECommand::Wheel: state.ReportWheel(c.point); break;
             case ECommand::KeyDown: state.ReportKeyPressed(c.key); break;
             case ECommand::KeyUp: state.ReportKeyReleased(c.key); break;
             case ECommand::Text: state.ReportTextEntered(c.text); break;

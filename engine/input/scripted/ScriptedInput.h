@@ -22,6 +22,8 @@ public:
     static void MoveTo(float x, float y);
     /// Lifts the pointer where it is.
     static void Release();
+    /// Turns the mouse wheel by notches where the pointer is: y up (away from the player) positive, x right.
+    static void Wheel(float x, float y);
     static void PressKey(EKey key);
     static void ReleaseKey(EKey key);
     /// Characters typed, as a keyboard's text entry reports them (UTF-8).

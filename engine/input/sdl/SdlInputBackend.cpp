@@ -61,6 +61,10 @@ void SdlInputBackend::Poll(InputState& state) {
                 if (e.type == SDL_MOUSEBUTTONDOWN) state.ReportPointerPressed(toScreen({float(e.button.x), float(e.button.y)}));
                 else state.ReportPointerReleased(toScreen({float(e.button.x), float(e.button.y)}));
                 break;
+            // Taken as the platform reports it: a flipped ("natural") direction is the player's own setting.
+            case SDL_MOUSEWHEEL:
+                if (e.wheel.which != SDL_TOUCH_MOUSEID) state.ReportWheel({e.wheel.preciseX, e.wheel.preciseY});
+                break;
             case SDL_FINGERDOWN:
                 if (fingerDown) break;
                 fingerDown = true;

@@ -8,7 +8,8 @@
 namespace Engine {
 
 /// Reads SDL's event queue: the left mouse button, or the first finger down (further fingers are ignored until it
-/// lifts), as the pointer; keys; focus and background changes; quit. Needs SDL's video subsystem (the window).
+/// lifts), as the pointer; the mouse wheel; keys; focus and background changes; quit. Needs SDL's video subsystem
+/// (the window).
 class SdlInputBackend final : public InputBackend {
 public:
     /// Turns a window coordinate (origin top-left) into a screen point; the renderer knows the letterbox.

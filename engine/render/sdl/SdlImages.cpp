@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace Engine {
@@ -44,8 +45,18 @@ std::shared_ptr<Texture> SdlImages::RasteriseSvg(const std::filesystem::path& fi
     return ToTexture(std::move(surface), error);
 }
 
-std::shared_ptr<Texture> SdlImages::LoadPng(const std::filesystem::path& file, std::string& error) {
-    return ToTexture(SurfacePtr(IMG_Load(file.string().c_str())), error);
+std::shared_ptr<Texture> SdlImages::DecodePng(std::string_view bytes, std::string& error) {
+    // The very bytes whose header was checked, read as PNG whatever else they might look like.
+    if (bytes.size() > size_t(std::numeric_limits<int>::max())) {
+        error = "the file is larger than 2 GB";
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!stream) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    return ToTexture(SurfacePtr(IMG_LoadTyped_RW(stream, 1, "PNG")), error);
 }
 
 }  // namespace Engine

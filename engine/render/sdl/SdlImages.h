@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/render/Texture.h"
 
@@ -14,8 +15,9 @@ public:
     /// Null with `error` filled when the file cannot be read or parsed.
     [[nodiscard]] static std::shared_ptr<Texture> RasteriseSvg(const std::filesystem::path& file, int width,
                                                                int height, std::string& error);
-    /// Decodes a PNG at its own resolution; null with `error` filled on failure.
-    [[nodiscard]] static std::shared_ptr<Texture> LoadPng(const std::filesystem::path& file, std::string& error);
+    /// Decodes the bytes of a PNG file at its own resolution; null with `error` filled on failure. The caller checks
+    /// the size the header claims first: decoding allocates width × height × 4 bytes before reading any pixel.
+    [[nodiscard]] static std::shared_ptr<Texture> DecodePng(std::string_view bytes, std::string& error);
 };
 
 }  // namespace Engine

@@ -3,13 +3,13 @@
 #include "engine/core/Entity.h"
 #include "engine/time/Time.h"
 #include "game/core/EventBus.h"
-#include "game/progress/PlayerProgress.h"
+#include "game/core/Global.h"
 
 namespace Tarvolin::Startup {
 
 void EnterPoint::OnCreated() {
     Engine::Time::SetTargetFrameRate(60);
-    Progress::PlayerProgress::Load();
+    Global::LoadPlayerProgress();
 }
 
 void EnterPoint::OnFirstFrame() {

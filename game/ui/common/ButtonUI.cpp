@@ -20,11 +20,7 @@ void ButtonUI::OnCreated() {
         Engine::Log::Error("ButtonUI", "'" + GetEntity().Name() + "': the field 'button' names no button; it never clicks");
         return;
     }
-    clickListener = button->Clicked.Add([this] { Clicked.Raise(); });
-}
-
-void ButtonUI::OnDestroyed() {
-    if (button) button->Clicked.Remove(clickListener);
+    clickSubscription = button->Clicked.Add([this] { Clicked.Raise(); });
 }
 
 bool ButtonUI::Interactable() const { return button && button->Interactable(); }

@@ -28,7 +28,6 @@ public:
     void SetText(const std::string& value);
 
     void OnCreated() override;
-    void OnDestroyed() override;
     void Reflect(Engine::Fields& fields) override;
     [[nodiscard]] const char* TypeName() const override { return "ButtonUI"; }
 
@@ -37,7 +36,7 @@ private:
     std::vector<Engine::Ref<Engine::Entity>> activeStateObjects;
     std::vector<Engine::Ref<Engine::Entity>> inactiveStateObjects;
     std::vector<Engine::Ref<Engine::Text>> texts;
-    Engine::Event<>::Id clickListener = 0;
+    Engine::Subscription clickSubscription;
 };
 
 }  // namespace Tarvolin::UI

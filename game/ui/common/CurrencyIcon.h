@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "game/progress/ECurrencyType.h"
+#include "game/core/Configs/ECurrencyType.h"
 
 namespace Engine {
 class Fields;

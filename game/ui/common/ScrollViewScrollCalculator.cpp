@@ -22,7 +22,8 @@ Engine::Vector2 ScrollViewScrollCalculator::CalculateFocusedScrollPosition(Engin
     if (!content) return current;
     Engine::Vector2 contentSize = content->Size();
     Engine::Vector3 scale = content->GetTransform().LocalScale();
-    Engine::Vector2 viewport = scrollView.Viewport().Size();
+    Engine::Rect area = scrollView.ViewArea();
+    Engine::Vector2 viewport{area.width, area.height};
     return {Focus(scrollView.Horizontal(), focusPoint.x, scale.x, contentSize.x, viewport.x, current.x),
             Focus(scrollView.Vertical(), focusPoint.y, scale.y, contentSize.y, viewport.y, current.y)};
 }

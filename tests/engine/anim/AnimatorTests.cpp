@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +14,7 @@
 #include "engine/core/Entity.h"
 #include "engine/render/SpriteVisual.h"
 #include "engine/time/Time.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/EngineTest.h"
 
 using namespace Engine;
@@ -42,7 +45,8 @@ protected:
         recorder = &knight->Add<EventRecorder>();
         animator = &knight->Add<Animator>();
         animator->SetGraph("Animations/Test/Unit");
-        animator->EventFired.Add([this](const std::string& name) { fired.push_back({name, Time::TimeSinceStart()}); });
+        firedSubscription =
+            animator->EventFired.Add([this](const std::string& name) { fired.push_back({name, Time::TimeSinceStart()}); });
     }
 
     [[nodiscard]] std::vector<std::string> FiredNames() const {
@@ -58,6 +62,7 @@ protected:
     EventRecorder* recorder = nullptr;
     Animator* animator = nullptr;
     std::vector<Fired> fired;
+    Subscription firedSubscription;
 };
 
 constexpr float Near = 1e-3f;
@@ -96,7 +101,11 @@ TEST_P(AnimatorEventTiming, FiresTheEventOnceAtItsAuthoredTimeDividedByTheSpeed)
 
 INSTANTIATE_TEST_SUITE_P(Speeds, AnimatorEventTiming,
                          ::testing::Values(EventTimingCase{1, 1, 0.5}, EventTimingCase{1, 2, 0.25},
-                                           EventTimingCase{2, 1, 0.25}, EventTimingCase{2, 2, 0.125}));
+                                           EventTimingCase{2, 1, 0.25}, EventTimingCase{2, 2, 0.125}),
+                         [](const auto& info) {
+                             const EventTimingCase& c = info.param;
+                             return fmt::format("Speed{}Modifier{}", c.animatorSpeed, c.speedModifier);
+                         });
 
 TEST_F(AnimatorTest, FiresEachEventOncePerLoop) {
     animator->SetBool("Moving", true);  // Walk: 0.5 s loop, "Lift" at 0, "Step" at 0.25
@@ -115,7 +124,7 @@ TEST_F(AnimatorTest, FiresEveryEventAFrameCrossesInOrderEvenOverSeveralLoops) {
 }
 
 TEST_F(AnimatorTest, StopsRaisingTheOldClipsEventsWhenAListenerStartsAnotherState) {
-    animator->EventFired.Add([this](const std::string&) { animator->Play("Slide"); });
+    Subscription replay = animator->EventFired.Add([this](const std::string&) { animator->Play("Slide"); });
     animator->SetBool("Moving", true);
     animator->SetSpeed(1.3f / FrameTime);
     Frames(1);
@@ -134,7 +143,7 @@ TEST_F(AnimatorTest, CallsOnlyRunningReceivers) {
 }
 
 struct TransitionCase {
-    const char* what;
+    const char* name;
     std::function<void(Animator&)> set;
     const char* expectedState;
 };
@@ -144,7 +153,7 @@ class AnimatorTransitions : public AnimatorTest, public ::testing::WithParamInte
 TEST_P(AnimatorTransitions, TakeTheTransitionWhoseConditionsHold) {
     GetParam().set(*animator);
     Frames(1);
-    EXPECT_EQ(animator->CurrentStateName(), GetParam().expectedState) << GetParam().what;
+    EXPECT_EQ(animator->CurrentStateName(), GetParam().expectedState) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -155,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TransitionCase{"float greater is strict", [](Animator& a) { a.SetFloat("Speed", 0.5f); }, "Idle"},
                       TransitionCase{"int equals", [](Animator& a) { a.SetInteger("Variant", 2); }, "Slide"},
                       TransitionCase{"int not equal", [](Animator& a) { a.SetInteger("Variant", 1); }, "Idle"},
-                      TransitionCase{"trigger reset", [](Animator& a) { a.SetTrigger("Attack"); a.ResetTrigger("Attack"); }, "Idle"}));
+                      TransitionCase{"trigger reset", [](Animator& a) { a.SetTrigger("Attack"); a.ResetTrigger("Attack"); }, "Idle"}),
+    Tarvolin::Testing::ByName{});
 
 TEST_F(AnimatorTest, ReturnsWhenTheBoolOrFloatNoLongerHolds) {
     animator->SetBool("Moving", true);
@@ -218,7 +228,7 @@ TEST_F(AnimatorTest, PlaysAStateByNameFromItsStart) {
 }
 
 struct UnknownNameCase {
-    const char* what;
+    const char* name;
     std::function<void(Animator&)> call;
     const char* fragment;
 };
@@ -227,7 +237,7 @@ class AnimatorUnknownNames : public AnimatorTest, public ::testing::WithParamInt
 
 TEST_P(AnimatorUnknownNames, LogAWarningAndChangeNothing) {
     GetParam().call(*animator);
-    EXPECT_TRUE(HasLog(ELogLevel::Warning, {"Knight", "Animations/Test/Unit", GetParam().fragment})) << GetParam().what;
+    EXPECT_TRUE(HasLog(ELogLevel::Warning, {"Knight", "Animations/Test/Unit", GetParam().fragment})) << GetParam().name;
     Frames(1);
     EXPECT_EQ(animator->CurrentStateName(), "Idle");
     EXPECT_FALSE(animator->IsTriggerSet("Attack"));
@@ -246,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UnknownNameCase{"getter", [](Animator& a) { EXPECT_FALSE(a.GetBool("Jump")); }, "no parameter 'Jump'"},
                       UnknownNameCase{"bool as float", [](Animator& a) { a.SetFloat("Moving", 1); }, "'Moving' is of type Bool, not Float"},
                       UnknownNameCase{"float as trigger", [](Animator& a) { a.SetTrigger("Speed"); }, "'Speed' is of type Float, not Trigger"},
-                      UnknownNameCase{"int as bool", [](Animator& a) { a.SetBool("Variant", true); }, "'Variant' is of type Int, not Bool"}));
+                      UnknownNameCase{"int as bool", [](Animator& a) { a.SetBool("Variant", true); }, "'Variant' is of type Int, not Bool"}),
+    Tarvolin::Testing::ByName{});
 
 TEST_F(AnimatorTest, InterpolatesTransformKeysOnChildrenFoundByPath) {
     body->GetTransform().SetLocalPosition({5, 5, 2});

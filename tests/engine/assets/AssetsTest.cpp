@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "engine/assets/Template.h"
+#include "engine/render/Sprite.h"
 #include "tests/engine/assets/AssetsTestSupport.h"
+#include "tests/engine/platform/TemporaryFolder.h"
 
 namespace Tarvolin::Testing {
 namespace {
@@ -23,19 +24,17 @@ struct TestClip {
     std::string text;
 };
 
-/// An empty assets folder of its own under the system's temporary folder, removed afterwards.
+/// An empty assets folder of the test's own, removed afterwards.
 class ScratchFolder {
 public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tarvolin-assets-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(path); }
     void Write(const std::string& file, const std::string& text) const {
-        std::filesystem::create_directories((path / file).parent_path());
-        std::ofstream(path / file) << text;
+        std::filesystem::create_directories((Path() / file).parent_path());
+        std::ofstream(Path() / file) << text;
     }
-    std::filesystem::path path;
+    [[nodiscard]] const std::filesystem::path& Path() const { return folder.Path(); }
+
+private:
+    Engine::Testing::TemporaryFolder folder;
 };
 
 class AssetsCacheTest : public AssetsTest {};
@@ -58,7 +57,7 @@ TEST_F(AssetsCacheTest, ReturnsNullWithoutAMessageForAnAssetCachedAsAnotherType)
 
 TEST_F(AssetsCacheTest, LooksAgainForAMissingAssetOnTheNextLoad) {
     ScratchFolder folder;
-    Assets::SetRoot(folder.path);
+    Assets::SetRoot(folder.Path());
     EXPECT_EQ(Assets::Load<BattleParameters>("Parameters/Late"), nullptr);
     EXPECT_TRUE(HasLog(ELogLevel::Error, {"Parameters/Late", "not found"}));
 
@@ -101,7 +100,7 @@ TEST_F(AssetsCacheTest, ReleasesABaseTemplateOnlyOnceTheTemplatesBuiltOnItAreGon
 TEST_F(AssetsCacheTest, ReadsOtherFileTypesThroughTheLoaderRegisteredForTheType) {
     ScratchFolder folder;
     folder.Write("Sounds/beep.txt", "beep");
-    Assets::SetRoot(folder.path);
+    Assets::SetRoot(folder.Path());
     std::vector<std::filesystem::path> asked;
     Assets::RegisterLoader<TestClip>({"wav", ".txt"}, [&](const std::filesystem::path& file) {
         asked.push_back(file);
@@ -113,14 +112,30 @@ TEST_F(AssetsCacheTest, ReadsOtherFileTypesThroughTheLoaderRegisteredForTheType)
     auto clip = Assets::Load<TestClip>("Sounds/beep");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->text, "beep");
-    EXPECT_EQ(asked, (std::vector<std::filesystem::path>{folder.path / "Sounds/beep.txt"}));
+    EXPECT_EQ(asked, (std::vector<std::filesystem::path>{folder.Path() / "Sounds/beep.txt"}));
     EXPECT_EQ(Assets::Load<TestClip>("Sounds/beep"), clip);
+}
+
+TEST_F(AssetsCacheTest, ReportsAFileThatFailsToLoadOnceHoweverOftenItIsAskedFor) {
+    ScratchFolder folder;
+    folder.Write("Parameters/Bad.json", R"({"level": )");
+    folder.Write("Sprites/Bad.png", "not a picture");
+    Assets::SetRoot(folder.Path());
+    for (int use = 0; use < 3; ++use) {
+        EXPECT_EQ(Assets::Load<BattleParameters>("Parameters/Bad"), nullptr);
+        EXPECT_EQ(Assets::Load<Sprite>("Sprites/Bad.png"), nullptr);
+    }
+    for (const char* file : {"Parameters/Bad.json", "Sprites/Bad.png"}) {
+        size_t reports = 0;
+        for (auto& record : Logged()) reports += record.message.find(file) != std::string::npos;
+        EXPECT_EQ(reports, 1u) << file;
+    }
 }
 
 TEST_F(AssetsCacheTest, ReportsTheFileAndPlaceOfBrokenJson) {
     ScratchFolder folder;
     folder.Write("Parameters/Bad.json", "{\n  \"level\": 3,\n  oops\n}");
-    Assets::SetRoot(folder.path);
+    Assets::SetRoot(folder.Path());
     EXPECT_EQ(Assets::Load<BattleParameters>("Parameters/Bad"), nullptr);
     EXPECT_TRUE(HasLog(ELogLevel::Error, {"Parameters/Bad.json", "line 3"}));
 }

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/assets/IdRecord.h"
@@ -184,6 +185,44 @@ TEST_F(FieldsTest, AValueOfTheWrongTypeKeepsTheDefaultAndIsLoggedWithFileAndFiel
         else EXPECT_EQ(read.flags, (std::vector<bool>{true, false}));  // the list is read; the bad item keeps its default
     }
 }
+
+struct OutOfRangeField {
+    const char* name;
+    const char* json;
+    const char* field;
+};
+
+class FieldsOutOfRange : public EngineTest, public testing::WithParamInterface<OutOfRangeField> {};
+
+// One number no field can hold costs that field only: the rest of the document still reads.
+TEST_P(FieldsOutOfRange, KeepsTheDefaultWithAWarningNamingTheFieldAndReadsTheRest) {
+    Settings read;
+    std::vector<std::string> errors;
+    std::string text = fmt::format(R"({{{}, "name": "Rest"}})", GetParam().json);
+    ASSERT_TRUE(FromJsonText(text, read, &errors, "Parameters/Test.json"));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(HasLog(ELogLevel::Warning, {"Parameters/Test.json", GetParam().field, "out of range"}));
+    EXPECT_EQ(read.name, "Rest");
+    Settings expected;
+    expected.name = "Rest";
+    if (std::string_view(GetParam().name) == "ListItem") expected.scores = {1, 0};  // only the item keeps its default
+    EXPECT_EQ(ToJsonText(read, -1), ToJsonText(expected, -1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FieldsOutOfRange,
+                         testing::Values(OutOfRangeField{"Integer", R"("level": 1e400)", "field 'level'"},
+                                         OutOfRangeField{"WideInteger", R"("coins": -1e400)", "field 'coins'"},
+                                         OutOfRangeField{"Float", R"("volume": 1e400)", "field 'volume'"},
+                                         OutOfRangeField{"FloatBeyondFloats", R"("volume": 1e300)", "field 'volume'"},
+                                         OutOfRangeField{"Double", R"("ratio": -1e400)", "field 'ratio'"},
+                                         OutOfRangeField{"EnumByNumber", R"("team": 1e400)", "field 'team'"},
+                                         OutOfRangeField{"VectorItem", R"("offset": [1, 1e400])", "field 'offset'"},
+                                         OutOfRangeField{"ColourItem", R"("tint": [1e39, 0, 0])", "field 'tint'"},
+                                         OutOfRangeField{"RangePair", R"("delay": [0, 1e400])", "field 'delay'"},
+                                         OutOfRangeField{"ListItem", R"("scores": [1, 1e400])", "field 'scores[1]'"},
+                                         OutOfRangeField{"NestedRecord", R"("first": {"delay": 1e400})",
+                                                         "field 'first.delay'"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FieldsTest, ClampsAFloatOutsideItsAuthoringRangeWithAWarning) {
     Settings read;

@@ -118,7 +118,7 @@ TEST_F(JsonValueTest, PrintsEveryStringExactlyAsTheLibraryWriterDid) {
 TEST_F(JsonValueTest, ReadsTextIntoTheSameValuesAsTheLibrary) {
     const std::vector<std::string> texts = {
         R"({"b": 1, "a": [true, false, null], "c": {"d": -0.0, "e": 1e300}})",
-        "[1e400]",  // too large for a double: refused, though the library reports it apart from syntax errors
+        "[1e-400]",  // too close to zero for a double: zero
         R"({"late": 1, "early": 2, "late": {"x": 3}})",  // a repeated key keeps its place and takes the last value
         R"([0, -9223372036854775808, 9223372036854775807, 1.5, 2e3, -1E-2, 0.1])",
         R"(["\u00e9\ud83d\ude00\"\\\/\b\f\n\r\t", "caf)"
@@ -128,6 +128,13 @@ TEST_F(JsonValueTest, ReadsTextIntoTheSameValuesAsTheLibrary) {
         R"("just text")",
         "7",
         "null",
+        "\xEF\xBB\xBF{\"after a byte order mark\": 1}",
+        "[1E+2, -0, 0e0, 18446744073709551616, -9223372036854775809]",
+        // Refused by both.
+        "", "  ", "{", R"({"a": 1,})", "[1,]", "[1 2]", R"({"a" 1})", "{1: 2}", R"({"a": 1} x)", "01", "1.", ".5",
+        "-", "+1", "1e", "tru", "nul", "True", R"("\x")", R"("\u12")", R"("\ud800")", R"("\udc00x")",
+        R"("\ud800\u0041")", "\"cut", "\"a\x01b\"", "\"\xff\"", "\"\xc0\xaf\"", "\"\xed\xa0\x80\"",
+        std::string("[1,\0]", 4), "/* comment */ 1",
     };
     for (auto& text : texts) {
         SCOPED_TRACE(text);
@@ -140,6 +147,60 @@ TEST_F(JsonValueTest, ReadsTextIntoTheSameValuesAsTheLibrary) {
         }
         ASSERT_TRUE(value) << error;
         EXPECT_EQ(value->Dump(-1), library.dump());
+    }
+}
+
+struct OutOfRangeCase {
+    const char* name;
+    const char* text;
+    double value;
+};
+
+class JsonNumbersBeyondTheDoubleRange : public EngineTest, public testing::WithParamInterface<OutOfRangeCase> {};
+
+TEST_P(JsonNumbersBeyondTheDoubleRange, ReadAsInfiniteWhenTooLargeAndAsZeroWhenTooSmall) {
+    std::string error;
+    auto value = JsonValue::Parse(fmt::format(R"({{"before": 1, "number": {}, "after": 2}})", GetParam().text), error);
+    ASSERT_TRUE(value) << error;
+    const JsonValue* number = value->Find("number");
+    ASSERT_TRUE(number && number->IsNumber());
+    EXPECT_EQ(number->AsNumber(), GetParam().value);
+    EXPECT_EQ(std::signbit(number->AsNumber()), std::signbit(GetParam().value));
+    EXPECT_EQ(value->Find("after")->AsInteger(), 2) << "the rest of the document still reads";
+}
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+const std::string manyDigits = "1" + std::string(310, '0') + ".5";
+INSTANTIATE_TEST_SUITE_P(Cases, JsonNumbersBeyondTheDoubleRange,
+                         testing::Values(OutOfRangeCase{"Large", "1e400", infinity},
+                                         OutOfRangeCase{"NegativeLarge", "-1e400", -infinity},
+                                         OutOfRangeCase{"JustAboveTheLargestDouble", "1.8e308", infinity},
+                                         OutOfRangeCase{"ManyDigitsNoExponent", manyDigits.c_str(), infinity},
+                                         OutOfRangeCase{"SmallDigitsLargeExponent", "0.001e312", infinity},
+                                         OutOfRangeCase{"LargeDigitsSmallExponent", "1000000e-330", 0.0},
+                                         OutOfRangeCase{"Small", "1e-400", 0.0},
+                                         OutOfRangeCase{"NegativeSmall", "-1e-400", -0.0},
+                                         OutOfRangeCase{"HugeExponent", "1e99999999999999999999", infinity},
+                                         OutOfRangeCase{"HugeNegativeExponent", "-2E-99999999999999999999", -0.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(JsonValueTest, ReadsAnObjectOfManyKeysInOrderKeepingEachRepeatedKeysFirstPlaceAndLastValue) {
+    // Each key ending in 9 repeats the key five before it (ending in 4) with its own value.
+    constexpr int count = 300000;
+    std::string text = "{";
+    for (int i = 0; i < count; ++i) text += fmt::format(R"({}"k{}": {})", i ? "," : "", i % 10 == 9 ? i - 5 : i, i);
+    text += "}";
+    std::string error;
+    auto value = JsonValue::Parse(text, error);
+    ASSERT_TRUE(value) << error;
+    const auto& members = value->Members();
+    ASSERT_EQ(members.size(), size_t(count - count / 10));
+    size_t next = 0;
+    for (int key = 0; key < count; ++key) {
+        if (key % 10 == 9) continue;
+        ASSERT_EQ(members[next].first, fmt::format("k{}", key));
+        ASSERT_EQ(members[next].second.AsInteger(), key % 10 == 4 ? key + 5 : key) << members[next].first;
+        ++next;
     }
 }
 

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "engine/assets/Template.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
 #include "tests/engine/assets/AssetsTestSupport.h"
+#include "tests/engine/platform/TemporaryFolder.h"
 
 namespace Tarvolin::Testing {
 namespace {
@@ -20,11 +26,32 @@ public:
 /// A component no template can name.
 class Unregistered : public Component {};
 
+/// Its field reader throws while `failing` is set, as a reader meeting a value it cannot take might.
+class TestFragile : public Component {
+public:
+    static inline bool failing = false;
+    int value = 0;
+    void Reflect(Fields& f) override {
+        if (failing) throw std::runtime_error("the fragile value cannot be read");
+        f.Field("value", value);
+    }
+    const char* TypeName() const override { return "TestFragile"; }
+};
+
+/// The names of the active scene's roots.
+std::vector<std::string> RootNames() {
+    std::vector<std::string> names;
+    for (Entity* root : Scenes::Current().Roots()) names.push_back(root->Name());
+    return names;
+}
+
 class TemplatesTest : public AssetsTest {
 protected:
     void SetUp() override {
         AssetsTest::SetUp();
         ComponentTypes::Register<TestSensor>("TestSensor");
+        ComponentTypes::Register<TestFragile>("TestFragile");
+        TestFragile::failing = false;
     }
     [[nodiscard]] static std::shared_ptr<Template> Load(std::string_view path) {
         auto loaded = Assets::Load<Template>(path);
@@ -163,6 +190,33 @@ TEST_F(TemplatesTest, RunsEveryCreationStepOfACopyWithAllItsComponentsPresentAnd
     EXPECT_EQ(notes[3].what, "first frame");
 }
 
+TEST_F(TemplatesTest, ACopyThatThrowsIsNeverCreatedAndGoesAtTheEndOfTheFrameWhileTheNextCopyWorks) {
+    auto fragile = FromText(R"({"name": "Fragile", "components": [{"type": "TestProbe"}, {"type": "TestFragile"}],
+                                "children": [{"name": "Inner", "components": [{"type": "TestProbe"}]}]})");
+    ASSERT_NE(fragile, nullptr);
+    TestFragile::failing = true;
+    EXPECT_THROW((void)Templates::Copy(*fragile), std::runtime_error);
+    TestFragile::failing = false;
+    EXPECT_TRUE(TestProbe::Notes().empty()) << "no creation step of the half-read copy ran";
+
+    Entity& probe = Templates::Copy(*Load("Templates/Probe"));
+    EXPECT_EQ(TestProbe::Notes().size(), 2u) << "the batch closed: the next copy is created";
+    Frames(1);
+    EXPECT_EQ(RootNames(), std::vector<std::string>{probe.Name()}) << "what was built of the failed copy is gone";
+    for (auto& note : TestProbe::Notes()) EXPECT_NE(note.entity, "Fragile");
+}
+
+TEST_F(TemplatesTest, ASceneEntryThatThrowsIsReportedAndLeftOutAndTheRestOfTheSceneLoads) {
+    TestFragile::failing = true;
+    Scene* scene = Scenes::LoadNow("Scenes/Fragile");
+    TestFragile::failing = false;
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(HasLog(ELogLevel::Error, {"Scenes/Fragile.json", "'Fragile'", "the fragile value cannot be read"}));
+    ASSERT_EQ(scene->Roots().size(), 1u);
+    EXPECT_EQ(scene->Roots()[0]->Name(), "Probe");
+    EXPECT_EQ(TestProbe::Notes().size(), 2u) << "the entry after the broken one was created";
+}
+
 TEST_F(TemplatesTest, ReportsABrokenTemplateByFileEntityAndFieldAndStillLoadsTheRest) {
     auto broken = Load("Templates/Broken");
     ASSERT_NE(broken, nullptr);
@@ -244,6 +298,35 @@ TEST_F(TemplatesTest, LoadsASceneFileOfTemplatesAndInlineEntities) {
 
     EXPECT_EQ(Scenes::LoadNow("Scenes/Nowhere"), nullptr);
     EXPECT_TRUE(HasLog(ELogLevel::Error, {"Scenes/Nowhere.json"}));
+}
+
+TEST_F(TemplatesTest, ReportsASceneEntryWhoseTemplateCannotBeLoadedByTheEntryAndTheKeyAuthored) {
+    Engine::Testing::TemporaryFolder folder;
+    std::filesystem::create_directories(folder.Path() / "Templates");
+    std::filesystem::create_directories(folder.Path() / "Scenes");
+    std::ofstream(folder.Path() / "Templates/Broken.json") << R"({"name": )";
+    std::ofstream(folder.Path() / "Scenes/Broken.json") << R"({"entities": [
+        {"name": "Gate", "template": "Templates/Missing"},
+        {"template": "Templates/Broken"},
+        {"name": "Again", "template": "Templates/Broken"},
+        {"template": 7},
+        {"name": "Kept"}]})";
+    Assets::SetRoot(folder.Path());
+
+    Scene* scene = Scenes::LoadNow("Scenes/Broken");
+
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->Roots().size(), 1u) << "the broken entries are left out";
+    EXPECT_EQ(scene->Roots()[0]->Name(), "Kept");
+    for (const char* entry : {"entities[0] ('Gate')", "entities[1]", "entities[2] ('Again')", "entities[3]"})
+        EXPECT_TRUE(HasLog(ELogLevel::Error, {"Scenes/Broken.json", entry, "field 'template'"})) << entry;
+    size_t templateReports = 0;
+    for (auto& record : Logged()) {
+        templateReports += record.message.starts_with("Templates/Broken.json");
+        EXPECT_EQ(record.message.find("'base'"), std::string::npos) << record.message;
+        EXPECT_EQ(record.message.find("entity 'Broken'"), std::string::npos) << "not the scene's name: " << record.message;
+    }
+    EXPECT_EQ(templateReports, 1u) << "the broken template is reported once, though two entries use it";
 }
 
 TEST_F(TemplatesTest, ReadsTheFirstSceneFileOfTheGamesAssets) {

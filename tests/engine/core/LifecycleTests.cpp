@@ -49,13 +49,14 @@ TEST_F(Lifecycle, HooksRunInDocumentedOrder) {
 }
 
 TEST_F(Lifecycle, EveryCreationStepOfABatchRunsBeforeAnyFirstFrame) {
-    World::BeginBatch();
-    Entity& root = Entity::Create("Root");
-    AddRecorder(root, "a");
-    Entity& child = Entity::Create("Child", &root.GetTransform());
-    AddRecorder(child, "b");
-    EXPECT_TRUE(calls.empty()) << "nothing is created while the batch is open";
-    World::EndBatch();
+    {
+        World::CreationBatch batch;
+        Entity& root = Entity::Create("Root");
+        AddRecorder(root, "a");
+        Entity& child = Entity::Create("Child", &root.GetTransform());
+        AddRecorder(child, "b");
+        EXPECT_TRUE(calls.empty()) << "nothing is created while the batch is open";
+    }
     Frames(1);
     EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 6),
               (std::vector<std::string>{"a.created", "a.activated", "b.created", "b.activated", "a.first", "b.first"}));

@@ -55,6 +55,18 @@ TEST(Math, RoundToIntSaturatesValuesOutsideTheIntRange) {
     EXPECT_EQ(Math::RoundToInt(std::numeric_limits<float>::quiet_NaN()), 0);
 }
 
+TEST(Math, ClampToIntKeepsValuesInsideTheBoundsAndNotANumberAtTheLowOne) {
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        int expected;
+    } cases[] = {
+        {7, 7}, {-3.75, 1}, {1e30, 4096}, {infinity, 4096}, {-infinity, 1}, {std::nan(""), 1}, {4095.9, 4095},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Math::ClampToInt(c.value, 1, 4096), c.expected) << c.value;
+    EXPECT_EQ(Math::ClampToInt(1e300, 0, std::numeric_limits<int>::max()), std::numeric_limits<int>::max());
+}
+
 TEST(Math, RotateTurnsCounterClockwiseAndKeepsLength) {
     const struct {
         Vector2 v;

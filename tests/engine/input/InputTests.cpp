@@ -57,6 +57,17 @@ TEST_F(Pointer, ReportsMovementSinceTheLastFrame) {
     EXPECT_EQ(Input::PointerPosition(), (Vector2{150, 80})) << "released where it was";
 }
 
+TEST_F(Pointer, ReportsTheWheelTurnedDuringTheLastFrameOnly) {
+    ScriptedInput::MoveTo(100, 100);
+    ScriptedInput::Wheel(0, -1);
+    ScriptedInput::Wheel(0.5f, -2);
+    Frames(1);
+    EXPECT_EQ(Input::Wheel(), (Vector2{0.5f, -3})) << "the frame's notches add up";
+    EXPECT_FALSE(Input::PointerHeld()) << "turning the wheel presses nothing";
+    Frames(1);
+    EXPECT_EQ(Input::Wheel(), (Vector2{0, 0}));
+}
+
 TEST_F(Pointer, ReadsKeysPressedThisFrameAndHeld) {
     ScriptedInput::PressKey(EKey::Digit3);
     ScriptedInput::PressKey(EKey::Escape);
@@ -73,7 +84,7 @@ TEST_F(Pointer, ReadsKeysPressedThisFrameAndHeld) {
 
 TEST_F(Pointer, RaisesFocusChangesOnceEachAndLetsGoOfAHeldPointer) {
     std::vector<bool> changes;
-    Input::ApplicationFocusChanged().Add([&](bool focused) { changes.push_back(focused); });
+    Subscription recording = Input::ApplicationFocusChanged().Add([&](bool focused) { changes.push_back(focused); });
     ScriptedInput::Press(5, 5);
     Frames(1);
     ScriptedInput::SetFocus(false);

@@ -35,7 +35,7 @@ public:
     }
 };
 
-/// Destroys its own entity at once on contact, while the delivery to that entity is under way.
+/// Destroys its own entity at once on contact, while the delivery to that entity is under way (which is refused).
 class SelfDestruct : public Component {
 public:
     void OnContact(const Contact&) override { DestroyNow(&GetEntity()); }
@@ -138,11 +138,12 @@ TEST_F(ContactTest, HookMayDestroyTheOtherEntityLaterOrAtOnce) {
         Steps(40);
         EXPECT_EQ(crusher.contacts, 3) << "all three landed in the same step";
         for (auto& ball : balls) EXPECT_FALSE(ball) << "destroyed";
+        EXPECT_EQ(HasLog(ELogLevel::Error, {"DestroyNow", "use Destroy"}), immediately) << "at once is deferred";
         DestroyNow(&ground);
     }
 }
 
-TEST_F(ContactTest, HookDestroyingItsOwnEntityAtOnceSkipsTheRestOfItsComponents) {
+TEST_F(ContactTest, HookDestroyingItsOwnEntityAtOnceIsDeferredToTheEndOfTheFrameWithAnError) {
     Ground();
     Entity& ball = Ball({0, 1});
     ball.Add<SelfDestruct>();
@@ -151,7 +152,8 @@ TEST_F(ContactTest, HookDestroyingItsOwnEntityAtOnceSkipsTheRestOfItsComponents)
     Ref<Entity> ref(&ball);
     Steps(40);
     EXPECT_FALSE(ref);
-    EXPECT_EQ(later, 0);
+    EXPECT_EQ(later, 1) << "the entity's other components still hear the contact of that step";
+    EXPECT_TRUE(HasLog(ELogLevel::Error, {"DestroyNow of 'Ball'", "OnContact", "use Destroy"}));
 }
 
 TEST_F(ContactTest, HookMayChangeBodiesAndAddCollidersDuringDelivery) {

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Clock.h"
 #include "tests/engine/platform/ScopedEnvironment.h"
+#include "tests/support/CaseName.h"
 
 namespace Engine {
 namespace {
@@ -91,6 +92,7 @@ TEST_F(LocalClock, AcceptsALeapDay) {
 }
 
 struct BadText {
+    std::string name;
     std::string text;
     std::string_view pattern;
 };
@@ -103,19 +105,32 @@ TEST_P(ClockRejects, MalformedOrImpossibleText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ClockRejects,
-    testing::Values(BadText{"", displayPattern}, BadText{"5-03-2024 14:07:09", displayPattern},
-                    BadText{"05-03-2024 14:07", displayPattern}, BadText{"05-03-2024 14:07:09 ", displayPattern},
-                    BadText{"05/03/2024 14:07:09", displayPattern}, BadText{"05-03-2024T14:07:09", displayPattern},
-                    BadText{"aa-03-2024 14:07:09", displayPattern}, BadText{"+5-03-2024 14:07:09", displayPattern},
-                    BadText{"05-03-2024 14:0x:09", displayPattern}, BadText{"00-01-2024 00:00:00", displayPattern},
-                    BadText{"32-01-2024 00:00:00", displayPattern}, BadText{"29-02-2023 00:00:00", displayPattern},
-                    BadText{"31-04-2024 00:00:00", displayPattern}, BadText{"05-00-2024 00:00:00", displayPattern},
-                    BadText{"05-13-2024 00:00:00", displayPattern}, BadText{"05-03-2024 24:00:00", displayPattern},
-                    BadText{"05-03-2024 12:60:00", displayPattern}, BadText{"05-03-2024 12:00:60", displayPattern},
+    testing::Values(BadText{"Empty", "", displayPattern},
+                    BadText{"OneDigitDay", "5-03-2024 14:07:09", displayPattern},
+                    BadText{"NoSeconds", "05-03-2024 14:07", displayPattern},
+                    BadText{"TrailingSpace", "05-03-2024 14:07:09 ", displayPattern},
+                    BadText{"SlashesInTheDate", "05/03/2024 14:07:09", displayPattern},
+                    BadText{"LetterTBeforeTheTime", "05-03-2024T14:07:09", displayPattern},
+                    BadText{"LettersForTheDay", "aa-03-2024 14:07:09", displayPattern},
+                    BadText{"SignedDay", "+5-03-2024 14:07:09", displayPattern},
+                    BadText{"LetterInTheMinutes", "05-03-2024 14:0x:09", displayPattern},
+                    BadText{"DayZero", "00-01-2024 00:00:00", displayPattern},
+                    BadText{"January32", "32-01-2024 00:00:00", displayPattern},
+                    BadText{"February29InACommonYear", "29-02-2023 00:00:00", displayPattern},
+                    BadText{"April31", "31-04-2024 00:00:00", displayPattern},
+                    BadText{"MonthZero", "05-00-2024 00:00:00", displayPattern},
+                    BadText{"Month13", "05-13-2024 00:00:00", displayPattern},
+                    BadText{"Hour24", "05-03-2024 24:00:00", displayPattern},
+                    BadText{"Minute60", "05-03-2024 12:60:00", displayPattern},
+                    BadText{"Second60", "05-03-2024 12:00:60", displayPattern},
                     // Years a nanosecond clock cannot hold.
-                    BadText{"01-01-0000 00:00:00", displayPattern}, BadText{"31-12-9999 23:59:59", displayPattern},
-                    BadText{"20240305-1407", compactPattern}, BadText{"20240305 140709", compactPattern},
-                    BadText{"2024030514070 9", compactPattern}, BadText{"05-03-2024 14:07:09", compactPattern}));
+                    BadText{"YearZero", "01-01-0000 00:00:00", displayPattern},
+                    BadText{"Year9999", "31-12-9999 23:59:59", displayPattern},
+                    BadText{"CompactWithoutSeconds", "20240305-1407", compactPattern},
+                    BadText{"CompactSpaceForTheDash", "20240305 140709", compactPattern},
+                    BadText{"CompactSpaceInTheTime", "2024030514070 9", compactPattern},
+                    BadText{"CompactGivenTheDisplayForm", "05-03-2024 14:07:09", compactPattern}),
+    Tarvolin::Testing::ByName{});
 
 }  // namespace
 }  // namespace Engine

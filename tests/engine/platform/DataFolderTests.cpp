@@ -2,11 +2,13 @@
 
 #include "engine/platform/DataFolder.h"
 #include "tests/engine/platform/ScopedEnvironment.h"
+#include "tests/support/CaseName.h"
 
 namespace Engine {
 namespace {
 
 struct FolderCase {
+    std::string name;
     std::optional<std::string> dataHome;
     std::optional<std::string> home;
     std::string expected;
@@ -23,12 +25,15 @@ TEST_P(DataFolderFromEnvironment, FollowsTheUserDataConvention) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, DataFolderFromEnvironment,
-                         testing::Values(FolderCase{"/xdg/data", "/home/player", "/xdg/data/tarvolin"},
-                                         FolderCase{std::nullopt, "/home/player", "/home/player/.local/share/tarvolin"},
-                                         FolderCase{"", "/home/player", "/home/player/.local/share/tarvolin"},
+                         testing::Values(FolderCase{"DataHomeFirst", "/xdg/data", "/home/player", "/xdg/data/tarvolin"},
+                                         FolderCase{"HomeWithoutDataHome", std::nullopt, "/home/player",
+                                                    "/home/player/.local/share/tarvolin"},
+                                         FolderCase{"HomeWhenDataHomeIsEmpty", "", "/home/player",
+                                                    "/home/player/.local/share/tarvolin"},
                                          // A relative base directory is invalid by the convention and ignored.
-                                         FolderCase{"relative/data", "/home/player",
-                                                    "/home/player/.local/share/tarvolin"}));
+                                         FolderCase{"HomeWhenDataHomeIsRelative", "relative/data", "/home/player",
+                                                    "/home/player/.local/share/tarvolin"}),
+                         Tarvolin::Testing::ByName{});
 
 TEST(DataFolder, UsesTheOverrideUntilItIsCleared) {
     Testing::ScopedEnvironment environment;

@@ -9,6 +9,7 @@
 #include "tests/engine/platform/LogCapture.h"
 #include "tests/engine/platform/ScopedEnvironment.h"
 #include "tests/engine/platform/TemporaryFolder.h"
+#include "tests/support/CaseName.h"
 
 namespace Engine {
 namespace {
@@ -65,6 +66,7 @@ TEST_F(LocalizationTables, SwitchesLanguageAndForgetsEverythingOnReset) {
 }
 
 struct LocaleCase {
+    std::string name;
     std::string requested;
     std::optional<std::string> all, messages, lang;
     std::string expected;
@@ -82,18 +84,22 @@ TEST_P(LocalizationLanguage, ComesFromTheRequestElseTheSystemLocaleElseEnglish) 
     EXPECT_EQ(Localization::Language(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, LocalizationLanguage,
-                         testing::Values(LocaleCase{"ru", std::nullopt, std::nullopt, "en_US.UTF-8", "ru"},
-                                         LocaleCase{"RU", std::nullopt, std::nullopt, std::nullopt, "ru"},
-                                         LocaleCase{"en", "ru_RU.UTF-8", std::nullopt, std::nullopt, "en"},
-                                         LocaleCase{"", std::nullopt, std::nullopt, "ru_RU.UTF-8", "ru"},
-                                         LocaleCase{"", std::nullopt, "ru_RU", "en_US.UTF-8", "ru"},
-                                         LocaleCase{"", "ru_RU.UTF-8", "en_US", "en_US", "ru"},
-                                         LocaleCase{"", "C", std::nullopt, "ru_RU.UTF-8", "en"},
-                                         LocaleCase{"", "", "", "ru", "ru"},
-                                         LocaleCase{"", std::nullopt, std::nullopt, std::nullopt, "en"},
-                                         LocaleCase{"", std::nullopt, std::nullopt, "fr_FR.UTF-8", "en"},
-                                         LocaleCase{"de", std::nullopt, std::nullopt, "ru_RU.UTF-8", "en"}));
+// Columns: name, requested, LC_ALL, LC_MESSAGES, LANG, expected.
+constexpr std::nullopt_t unset = std::nullopt;
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LocalizationLanguage,
+    testing::Values(LocaleCase{"RequestOverLang", "ru", unset, unset, "en_US.UTF-8", "ru"},
+                    LocaleCase{"RequestInCapitals", "RU", unset, unset, unset, "ru"},
+                    LocaleCase{"RequestOverLcAll", "en", "ru_RU.UTF-8", unset, unset, "en"},
+                    LocaleCase{"LangWhenNothingIsRequested", "", unset, unset, "ru_RU.UTF-8", "ru"},
+                    LocaleCase{"LcMessagesOverLang", "", unset, "ru_RU", "en_US.UTF-8", "ru"},
+                    LocaleCase{"LcAllOverEverything", "", "ru_RU.UTF-8", "en_US", "en_US", "ru"},
+                    LocaleCase{"CLocaleInLcAllIsEnglish", "", "C", unset, "ru_RU.UTF-8", "en"},
+                    LocaleCase{"EmptyVariablesAreSkipped", "", "", "", "ru", "ru"},
+                    LocaleCase{"EnglishWithoutAnyLocale", "", unset, unset, unset, "en"},
+                    LocaleCase{"EnglishForALanguageWithoutATable", "", unset, unset, "fr_FR.UTF-8", "en"},
+                    LocaleCase{"EnglishForARequestWithoutATable", "de", unset, unset, "ru_RU.UTF-8", "en"}),
+    Tarvolin::Testing::ByName{});
 
 TEST_F(LocalizationTables, ShowsEnglishWithAWarningForALanguageWithoutATable) {
     LogCapture log;

@@ -17,6 +17,7 @@
 #include "tests/engine/platform/HostileSavePaths.h"
 #include "tests/engine/platform/LogCapture.h"
 #include "tests/engine/platform/TemporaryFolder.h"
+#include "tests/support/CaseName.h"
 
 namespace Engine {
 namespace {
@@ -43,6 +44,7 @@ std::vector<std::string> FileNames(const fs::path& folder) {
 }
 
 struct KeyCase {
+    std::string name;
     std::string key;
     bool valid;
 };
@@ -55,13 +57,18 @@ TEST_P(PreferenceKeyRule, AcceptsOnlyShortPlainAsciiNames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, PreferenceKeyRule,
-    testing::Values(KeyCase{"volume", true}, KeyCase{"a", true}, KeyCase{"Level-3_best.time", true},
-                    KeyCase{"ends.", true}, KeyCase{"a..b", true}, KeyCase{std::string(100, 'k'), true},
-                    KeyCase{"", false}, KeyCase{std::string(101, 'k'), false}, KeyCase{".hidden", false},
-                    KeyCase{".", false}, KeyCase{"..", false}, KeyCase{"../x", false}, KeyCase{"a/b", false},
-                    KeyCase{"/abs", false}, KeyCase{"a\\b", false}, KeyCase{"with space", false},
-                    KeyCase{"tab\t", false}, KeyCase{std::string("nul\0x", 5), false}, KeyCase{"ключ", false},
-                    KeyCase{"caf\xc3\xa9", false}, KeyCase{"~home", false}, KeyCase{"a:b", false}));
+    testing::Values(KeyCase{"Word", "volume", true}, KeyCase{"OneLetter", "a", true},
+                    KeyCase{"DashUnderscoreDot", "Level-3_best.time", true}, KeyCase{"EndingInDot", "ends.", true},
+                    KeyCase{"TwoDotsInside", "a..b", true}, KeyCase{"HundredLetters", std::string(100, 'k'), true},
+                    KeyCase{"Empty", "", false}, KeyCase{"HundredAndOneLetters", std::string(101, 'k'), false},
+                    KeyCase{"StartingWithDot", ".hidden", false}, KeyCase{"Dot", ".", false},
+                    KeyCase{"TwoDots", "..", false}, KeyCase{"ParentFolder", "../x", false},
+                    KeyCase{"Slash", "a/b", false}, KeyCase{"AbsolutePath", "/abs", false},
+                    KeyCase{"Backslash", "a\\b", false}, KeyCase{"Space", "with space", false},
+                    KeyCase{"Tab", "tab\t", false}, KeyCase{"NulByte", std::string("nul\0x", 5), false},
+                    KeyCase{"Cyrillic", "ключ", false}, KeyCase{"AccentedLetter", "caf\xc3\xa9", false},
+                    KeyCase{"Tilde", "~home", false}, KeyCase{"Colon", "a:b", false}),
+    Tarvolin::Testing::ByName{});
 
 // Puts the data folder in a fresh temporary folder for the test.
 class FilePreferences : public testing::Test {

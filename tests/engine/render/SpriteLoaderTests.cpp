@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
+#include <iterator>
 
 #include "engine/render/SpriteLoader.h"
 #include "tests/engine/platform/TemporaryFolder.h"
@@ -142,3 +145,93 @@ TEST_F(SpriteLoading, AcceptsPngFilesAtTheirOwnResolution) {
     ASSERT_NE(sprite->GetTexture(), nullptr);
     EXPECT_EQ(sprite->GetTexture()->Width(), 30);
 }
+
+namespace {
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A PNG signature and header chunk claiming `width` × `height`, followed by nothing a decoder could use.
+std::string PngClaiming(uint32_t width, uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (uint32_t side : {width, height})
+        for (int shift : {24, 16, 8, 0}) bytes += char((side >> shift) & 0xFF);
+    bytes += std::string("\x08\x06\0\0\0", 5) + std::string(4, '\0') + std::string(1000, '\0');
+    return bytes;
+}
+
+std::string Svg(std::string_view attributes, std::string_view body) {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{})", attributes, body);
+}
+
+struct HostileSprite {
+    const char* name;
+    const char* file;
+    std::string bytes;  // empty: a real PNG the offscreen backend writes, cut in half
+    const char* metadata;
+    bool loads;
+    ELogLevel level;
+    const char* fragment;
+};
+
+class HostileSprites : public SpriteLoading, public testing::WithParamInterface<HostileSprite> {};
+
+// Every case is reported naming its file, exactly once, and none of them crashes or allocates what it claims.
+TEST_P(HostileSprites, AreReportedOnceNamingTheirFile) {
+    const HostileSprite& c = GetParam();
+    UseOffscreen(30, 50);  // so that drawings are decoded and rasterised, not only sized
+    std::string bytes = c.bytes;
+    if (bytes.empty()) {
+        Renderer::RenderFrame();
+        ASSERT_TRUE(Renderer::SaveScreenshotPng(folder.Path() / "Whole.png"));
+        bytes = ReadBytes(folder.Path() / "Whole.png");
+        bytes.resize(bytes.size() / 2);
+    }
+    std::ofstream(folder.Path() / c.file, std::ios::binary) << bytes;
+    if (*c.metadata) Write(std::string(c.file) + ".json", c.metadata);
+    ClearLog();
+
+    auto sprite = SpriteLoader::Load(folder.Path() / c.file);
+
+    EXPECT_EQ(sprite != nullptr, c.loads);
+    EXPECT_TRUE(HasLog(c.level, {c.file, c.fragment}));
+    size_t reports = 0;
+    for (auto& record : Logged()) reports += record.level >= ELogLevel::Warning;
+    EXPECT_EQ(reports, 1u);
+}
+
+const char* const drawn = R"(<rect width="40" height="20" fill="#ff0000"/></svg>)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileSprites,
+    testing::Values(
+        HostileSprite{"PngClaimingAHugeImage", "Huge.png", PngClaiming(20000, 20000), "", false, ELogLevel::Error,
+                      "20000 x 20000"},
+        HostileSprite{"PngClaimingAHugeWidth", "Wide.png", PngClaiming(4097, 1), "", false, ELogLevel::Error,
+                      "4097 x 1"},
+        HostileSprite{"TruncatedPng", "Cut.png", "", "", false, ELogLevel::Error, "cannot load sprite"},
+        HostileSprite{"SvgThatDoesNotParse", "Broken.svg", Svg(R"(width="40" height="20")", "<rect width=\"40\" <<"),
+                      "", true, ELogLevel::Error, "draws nothing"},
+        HostileSprite{"EmptySvg", "Empty.svg", Svg(R"(width="40" height="20")", "</svg>"), "", true,
+                      ELogLevel::Error, "draws nothing"},
+        HostileSprite{"NineSliceWiderThanTheSprite", "Panel.svg", Svg(R"(width="40" height="20")", drawn),
+                      R"({"border": {"left": 30, "right": 50, "bottom": 5, "top": 5}})", true, ELogLevel::Warning,
+                      "do not fit"},
+        HostileSprite{"InfiniteWidth", "Wide.svg", Svg(R"(width="1e400" height="20")", drawn), "", false,
+                      ELogLevel::Error, "viewBox"},
+        HostileSprite{"NotANumberHeight", "Tall.svg", Svg(R"(width="40" height="nan")", drawn), "", false,
+                      ELogLevel::Error, "viewBox"},
+        HostileSprite{"InfiniteViewBox", "Box.svg", Svg(R"(viewBox="0 0 1e400 20")", drawn), "", false,
+                      ELogLevel::Error, "viewBox"},
+        HostileSprite{"PixelsPerUnitBeyondTheRange", "Dense.svg", Svg(R"(width="40" height="20")", drawn),
+                      R"({"pixelsPerUnit": 1e400})", true, ELogLevel::Warning, "out of range"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SpriteLoading, ShrinksBordersThatDoNotFitUntilTheyMeet) {
+    Write("Panel.svg.json", R"({"border": {"left": 30, "right": 50, "bottom": 15, "top": 15}})");
+    auto sprite = SpriteLoader::Load(Write("Panel.svg", SmallSvg));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->Border(), (SpriteBorder{15, 10, 25, 10})) << "40 x 20 pixels, in the authored proportions";
+}
+}  // namespace

@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/EngineTest.h"
 
 using namespace Engine;
@@ -246,6 +247,7 @@ TEST_F(TweenTest, VectorAndColourFormsMixEveryChannel) {
 
 namespace {
 struct CounterCase {
+    const char* name;
     int from, to;
 };
 class TweenCounter : public TweenTest, public ::testing::WithParamInterface<CounterCase> {};
@@ -265,7 +267,9 @@ TEST_P(TweenCounter, ReportsEachIntegerOnceInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tween, TweenCounter,
-                         ::testing::Values(CounterCase{0, 5}, CounterCase{12, 3}, CounterCase{-2, 2}, CounterCase{7, 7}));
+                         ::testing::Values(CounterCase{"Up", 0, 5}, CounterCase{"Down", 12, 3},
+                                           CounterCase{"ThroughZero", -2, 2}, CounterCase{"OnTheSpot", 7, 7}),
+                         Tarvolin::Testing::ByName{});
 
 namespace {
 struct TransformCase {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/Boot.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
+#include "tests/engine/platform/TemporaryFolder.h"
 #include "tests/support/EngineTest.h"
 
 using namespace Engine;
@@ -48,6 +50,11 @@ protected:
         EXPECT_NE(component, nullptr) << path;
         return *component;
     }
+    /// The screen point at the centre of the element at `path`.
+    Vector2 CentreOf(const std::string& path) {
+        const UiRect& rect = Find<UiRect>(path);
+        return rect.LocalToScreen(rect.LaidOutRect().Center());
+    }
     [[nodiscard]] Color Pixel(int x, int y) const {
         return dynamic_cast<SdlRenderBackend&>(Renderer::Backend()).ReadPixel(x, y).value_or(Color::Clear());
     }
@@ -70,18 +77,24 @@ TEST_F(Gallery, LoadsEveryWidgetWithoutAComplaint) {
     Find<TextInput>("Screen/NameField");
     EXPECT_GT(Find<ScrollView>("Screen/List").Content()->Height(), 1000.f) << "the list's content fits its rows";
     EXPECT_EQ(Find<PageCarousel>("Screen/Carousel").PageCount(), 3);
-    EXPECT_EQ(Find<UiGroup>("Popup").Opacity(), 1) << "the popup is shown over the screen";
+    EXPECT_EQ(Find<UiGroup>("Popup").Opacity(), 0) << "the popup starts closed";
+    EXPECT_FALSE(Find<UiGroup>("Popup").BlocksPointer()) << "and lets the pointer through to the screen";
 }
 
-TEST_F(Gallery, ThePopupClosesAndTheCarouselTurnsThroughAuthoredBindings) {
-    Color dimmed = Pixel(270, 100);  // the title area, under the popup's dim
-    Tap({270, 960 - 572});           // the popup's close button
+TEST_F(Gallery, ThePopupOpensAndClosesAndTheCarouselTurnsThroughAuthoredBindings) {
+    Color clear = Pixel(270, 100);  // the title area
+    Tap(CentreOf("Screen/OpenPopup"));
+    EXPECT_EQ(Find<UiGroup>("Popup").Opacity(), 1);
+    EXPECT_GT(clear.r, Pixel(270, 100).r + 0.2f) << "the popup's dim covers the screen";
+    Tap(CentreOf("Popup/Window/Close"));
     EXPECT_EQ(Find<UiGroup>("Popup").Opacity(), 0);
-    Color clear = Pixel(270, 100);
-    EXPECT_GT(clear.r, dimmed.r + 0.2f) << "the screen shows undimmed";
+    EXPECT_NEAR(Pixel(270, 100).r, clear.r, 0.02f) << "the screen shows undimmed again";
 
     Tap({475, 960 - 770});  // the carousel's next button
     Seconds(1);
     EXPECT_EQ(Find<PageCarousel>("Screen/Carousel").CurrentPage(), 1);
-    ASSERT_TRUE(Renderer::SaveScreenshotPng(::testing::TempDir() + "gallery.png"));
+    Testing::TemporaryFolder folder;
+    std::filesystem::path shot = folder.Path() / "gallery.png";
+    ASSERT_TRUE(Renderer::SaveScreenshotPng(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }

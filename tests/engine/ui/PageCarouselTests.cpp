@@ -39,7 +39,7 @@ protected:
                 .Add<LayoutElement>()
                 .SetPreferredWidth(600);
         scroll->SetContent(content);
-        carousel->PageCentred.Add([this](int page) { centred.push_back(page); });
+        centredSubscription = carousel->PageCentred.Add([this](int page) { centred.push_back(page); });
         Frames(3);
     }
     [[nodiscard]] float ContentX() const { return content->Offset().x; }
@@ -48,6 +48,7 @@ protected:
     ScrollView* scroll = nullptr;
     UiRect* content = nullptr;
     std::vector<int> centred;
+    Subscription centredSubscription;
 };
 }  // namespace
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/InputBlocker.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiClip.h"
 #include "engine/ui/UiGroup.h"
@@ -20,10 +22,12 @@ class Recorder final : public UiComponent, public IPointerHandler {
 public:
     bool press = true;
     bool drag = true;
+    bool wheel = true;
     std::vector<std::string> events;
 
     [[nodiscard]] bool AcceptsPress() const override { return press; }
     [[nodiscard]] bool AcceptsDrag() const override { return drag; }
+    [[nodiscard]] bool AcceptsWheel() const override { return wheel; }
     void OnPointerEnter(const PointerEvent&) override { events.push_back("enter"); }
     void OnPointerExit(const PointerEvent&) override { events.push_back("exit"); }
     void OnPointerPress(const PointerEvent&) override { events.push_back("press"); }
@@ -32,13 +36,14 @@ public:
     void OnDragStart(const PointerEvent&) override { events.push_back("drag start"); }
     void OnDrag(const PointerEvent&) override { events.push_back("drag"); }
     void OnDragEnd(const PointerEvent&) override { events.push_back("drag end"); }
+    void OnWheel(const PointerEvent&) override { events.push_back("wheel"); }
 };
 
 class PointerRouting : public UiTest {
 protected:
     Button& MakeButton(const std::string& name, Vector2 centre, Vector2 size = {200, 100}, Transform* parent = nullptr) {
         Button& button = Box(name, centre, size, parent).GetEntity().Add<Button>();
-        button.Clicked.Add([this, name] { clicks.push_back(name); });
+        subscriptions.push_back(button.Clicked.Add([this, name] { clicks.push_back(name); }));
         return button;
     }
     std::vector<std::string> Names(const std::vector<Entity*>& hits) const {
@@ -47,6 +52,7 @@ protected:
         return names;
     }
     std::vector<std::string> clicks;
+    std::vector<Subscription> subscriptions;
 };
 }  // namespace
 
@@ -162,6 +168,56 @@ TEST_F(PointerRouting, DragEventsStartPastTheThresholdAndEndWithTheRelease) {
         << "no click after a drag";
 }
 
+namespace {
+/// A press on a button, a slide while held, a release: where the button sits and how far the finger slid.
+struct SlideCase {
+    const char* name;
+    bool inScrollView;
+    Vector2 slide;  // canvas units
+    bool clicks;
+};
+void PrintTo(const SlideCase& c, std::ostream* out) { *out << c.name; }
+
+class SlidTap : public PointerRouting, public ::testing::WithParamInterface<SlideCase> {};
+}  // namespace
+
+TEST_P(SlidTap, ClicksUnlessADragHandlerTookTheSlideOrItEndedOffTheButton) {
+    const SlideCase& c = GetParam();
+    Transform* parent = nullptr;
+    ScrollView* scroll = nullptr;
+    if (c.inScrollView) {
+        Image& viewport = Box("Viewport", {}, {800, 600});
+        scroll = &viewport.GetEntity().Add<ScrollView>();
+        Image& content = Box("Content", {}, {800, 1200}, &viewport.GetTransform());
+        scroll->SetContent(&content.GetRect());
+        parent = &content.GetTransform();
+    }
+    Button& button = MakeButton("Play", {}, {200, 100}, parent);
+    Frames(1);
+    Vector2 from = CentreOf(button.GetRect());
+    ScriptedInput::Press(from.x, from.y);
+    Frames(1);
+    Vector2 to = from + c.slide / 2;  // canvas units are half a screen pixel here
+    ScriptedInput::MoveTo(to.x, to.y);
+    Frames(1);
+    EXPECT_EQ(button.IsPressed(), !c.inScrollView) << "a scroll view's drag cancels the press; nothing else does";
+    ScriptedInput::Release();
+    Frames(1);
+    EXPECT_FALSE(button.IsPressed());
+    EXPECT_EQ(clicks.size(), c.clicks ? 1u : 0u);
+    if (scroll) {
+        EXPECT_NE(scroll->Content()->Offset(), (Vector2{})) << "the scroll view took the slide";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slides, SlidTap,
+    ::testing::Values(SlideCase{"UnderTheThresholdOnItsOwn", false, {10, 0}, true},
+                      SlideCase{"PastTheThresholdOnItsOwn", false, {24, 12}, true},
+                      SlideCase{"PastTheThresholdAndOffTheButton", false, {0, 200}, false},
+                      SlideCase{"PastTheThresholdInAScrollView", true, {0, 24}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PointerRouting, ADragGoesToTheNearestHandlerThatTakesDragsAndReleasesThePressedOne) {
     Image& pad = Box("Pad", {}, {800, 800});
     Recorder& outer = pad.GetEntity().Add<Recorder>();
@@ -172,6 +228,26 @@ TEST_F(PointerRouting, ADragGoesToTheNearestHandlerThatTakesDragsAndReleasesTheP
     EXPECT_FALSE(button.IsPressed());
     EXPECT_TRUE(clicks.empty());
     EXPECT_EQ(outer.events, (std::vector<std::string>{"enter", "drag start", "drag", "drag", "drag", "drag", "drag", "drag end"}));
+}
+
+TEST_F(PointerRouting, TheWheelGoesToTheNearestHandlerThatTakesItFromTheTopHit) {
+    Image& outerPad = Box("Outer", {}, {800, 800});
+    Recorder& outer = outerPad.GetEntity().Add<Recorder>();
+    Image& innerPad = Box("Inner", {}, {200, 200}, &outerPad.GetTransform());
+    Recorder& inner = innerPad.GetEntity().Add<Recorder>();
+    Box("Label", {}, {100, 100}, &innerPad.GetTransform());  // takes nothing itself
+    Frames(1);
+    for (bool innerTakesIt : {true, false}) {
+        SCOPED_TRACE(innerTakesIt);
+        inner.events.clear();
+        outer.events.clear();
+        inner.wheel = innerTakesIt;
+        ScriptedInput::MoveTo(Screen({0, 0}).x, Screen({0, 0}).y);
+        ScriptedInput::Wheel(0, 1);
+        Frames(1);
+        EXPECT_EQ(std::count(inner.events.begin(), inner.events.end(), "wheel"), innerTakesIt ? 1 : 0);
+        EXPECT_EQ(std::count(outer.events.begin(), outer.events.end(), "wheel"), innerTakesIt ? 0 : 1);
+    }
 }
 
 TEST_F(PointerRouting, AnInputBlockerSwallowsWhatWasMeantForTheScreenBelow) {
@@ -231,7 +307,7 @@ TEST_F(PointerRouting, ASliderFollowsThePressAndTheDragAlongItsTrack) {
     Slider& slider = Box("Slider", {}, {400, 60}).GetEntity().Add<Slider>();
     slider.SetRange(0, 10);
     std::vector<float> values;
-    slider.ValueChanged.Add([&values](float v) { values.push_back(v); });
+    Subscription recording = slider.ValueChanged.Add([&values](float v) { values.push_back(v); });
     Frames(1);
     Tap(Screen({-100, 0}));
     EXPECT_NEAR(slider.Value(), 2.5f, 1e-3f);

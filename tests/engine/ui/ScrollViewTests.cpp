@@ -3,12 +3,16 @@
 #include <set>
 #include <string>
 
+#include "engine/assets/Assets.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ColumnLayout.h"
 #include "engine/ui/FitToContent.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiClip.h"
 #include "engine/ui/UiTweens.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
@@ -32,6 +36,21 @@ protected:
         Frames(1);
     }
     [[nodiscard]] float ContentY() const { return content->Offset().y; }
+    /// A second scroll view like the first, `centre` canvas units from the canvas centre; returns its content.
+    UiRect& AnotherView(Vector2 centre, bool vertical = true) {
+        Image& viewport = Box("Other", centre, {600, 400});
+        ScrollView& other = viewport.GetEntity().Add<ScrollView>();
+        other.SetVertical(vertical);
+        other.SetHorizontal(!vertical);
+        UiRect& otherContent = Box("OtherContent", {}, {1200, 1200}, &viewport.GetTransform()).GetRect();
+        other.SetContent(&otherContent);
+        return otherContent;
+    }
+    void WheelAt(Vector2 screen, float notches) {
+        ScriptedInput::MoveTo(screen.x, screen.y);
+        ScriptedInput::Wheel(0, notches);
+        Frames(1);
+    }
 
     ScrollView* scroll = nullptr;
     UiRect* content = nullptr;
@@ -90,7 +109,7 @@ TEST_F(Scrolling, TheNormalisedPositionSetsReadsAndTweens) {
     scroll->SetVerticalNormalizedPosition(0.5f);
     EXPECT_NEAR(ContentY(), 400, 1e-3f);
     Vector2 reported;
-    scroll->ValueChanged.Add([&reported](Vector2 v) { reported = v; });
+    Subscription reporting = scroll->ValueChanged.Add([&reported](Vector2 v) { reported = v; });
     UiTweens::Scroll(*scroll, {0, 1}, 0.5f);
     Seconds(0.6f);
     EXPECT_NEAR(ContentY(), 0, 1e-3f);
@@ -108,7 +127,7 @@ TEST_F(Scrolling, AButtonInTheContentDoesNotClickWhenTheDragScrolls) {
     row.GetRect().SetAnchors({0.5f, 1}, {0.5f, 1});
     Button& button = row.GetEntity().Add<Button>();
     int clicks = 0;
-    button.Clicked.Add([&clicks] { ++clicks; });
+    Subscription counting = button.Clicked.Add([&clicks] { ++clicks; });
     Frames(1);
     Vector2 onRow = CentreOf(row.GetRect());
     Drag(onRow, onRow + Vector2{0, 50}, 5, false);
@@ -145,4 +164,71 @@ TEST_F(Scrolling, ContentOutsideTheViewportIsNeitherDrawnNorHit) {
     for (Transform* row : content->GetTransform().Children())
         rowsDrawn += drawn.count(UiRect::Of(row->GetEntity())->Graphics().front()->InstanceId()) > 0;
     EXPECT_EQ(rowsDrawn, 4) << "400 units of 100-unit rows";
+}
+
+TEST_F(Scrolling, TheWheelScrollsTheViewUnderThePointerAndNoOther) {
+    UiRect& other = AnotherView({0, -600});
+    Frames(1);
+    Vector2 otherStart = other.Offset();
+    WheelAt(Screen({0, 0}), -2);  // towards the player: further down the content
+    EXPECT_NEAR(ContentY(), 2 * ScrollView::WheelNotch, 1e-3f) << "the content moves up";
+    EXPECT_EQ(other.Offset(), otherStart) << "the view beside it stays";
+    WheelAt(Screen({0, 0}), 1);
+    EXPECT_NEAR(ContentY(), ScrollView::WheelNotch, 1e-3f);
+    WheelAt(Screen({0, 0}), 10);
+    EXPECT_NEAR(ContentY(), 0, 1e-3f) << "stopped at the top edge";
+    WheelAt(Screen({0, -600}), -1);
+    EXPECT_NE(other.Offset(), otherStart);
+    EXPECT_NEAR(ContentY(), 0, 1e-3f);
+    WheelAt(Screen({0, 400}), -1);  // over no view
+    EXPECT_NEAR(ContentY(), 0, 1e-3f);
+}
+
+TEST_F(Scrolling, ASidewaysViewLetsTheWheelThroughToTheViewAroundIt) {
+    Image& strip = Box("Strip", {0, -200}, {600, 200}, &content->GetTransform());
+    strip.GetRect().SetAnchors({0.5f, 1}, {0.5f, 1});
+    ScrollView& sideways = strip.GetEntity().Add<ScrollView>();
+    sideways.SetVertical(false);
+    sideways.SetHorizontal(true);
+    UiRect& pages = Box("Pages", {}, {1800, 200}, &strip.GetTransform()).GetRect();
+    sideways.SetContent(&pages);
+    Frames(1);
+    Vector2 pagesStart = pages.Offset();
+    WheelAt(CentreOf(strip.GetRect()), -1);
+    EXPECT_NEAR(ContentY(), ScrollView::WheelNotch, 1e-3f) << "the list around it scrolls";
+    EXPECT_EQ(pages.Offset(), pagesStart);
+}
+
+TEST_F(Scrolling, AFramedViewportShowsAndHitsItsContentOnlyInsideTheFrame) {
+    UiRect& view = scroll->Viewport();
+    Image& frame = *view.GetEntity().Find<Image>();
+    frame.SetSprite(Assets::Load<Sprite>("Sprites/Test/Banner.svg"));  // a different border on each side
+    frame.SetType(EImageType::Sliced);
+    frame.SetBorderScale(2);
+    ASSERT_NE(frame.GetSprite(), nullptr);
+    const SpriteBorder& border = frame.GetSprite()->Border();
+    Rect outer = view.LocalRect();
+    Rect inside{outer.x + 2 * border.left, outer.y + 2 * border.bottom, outer.width - 2 * (border.left + border.right),
+                outer.height - 2 * (border.bottom + border.top)};
+    ASSERT_EQ(view.Clip()->Inside(outer), inside);
+    EXPECT_EQ(scroll->ViewArea(), inside);
+
+    // Two children of the viewport near its top: one on the frame's top border, one just inside the frame.
+    float insideTop = inside.y + inside.height;
+    Image& onBorder = Box("OnTheBorder", {0, insideTop + border.top}, {100, border.top}, &view.GetTransform());
+    Image& within = Box("Within", {0, insideTop - 20}, {100, 20}, &view.GetTransform());
+    Frames(2);
+    std::set<uint64_t> drawn;
+    for (auto& draw : Null().Draws()) drawn.insert(draw.source);
+    EXPECT_EQ(drawn.count(onBorder.InstanceId()), 0u) << "the frame's outline is not painted over";
+    EXPECT_EQ(drawn.count(within.InstanceId()), 1u);
+    std::vector<Entity*> onBorderHits = PointerRouter::HitTest(Screen({0, insideTop + border.top}));
+    ASSERT_FALSE(onBorderHits.empty());
+    EXPECT_EQ(onBorderHits.front(), &view.GetEntity()) << "the frame is hit, not what it hides";
+    std::vector<Entity*> withinHits = PointerRouter::HitTest(Screen({0, insideTop - 20}));
+    ASSERT_FALSE(withinHits.empty());
+    EXPECT_EQ(withinHits.front(), &within.GetEntity());
+
+    scroll->SetNormalizedPosition({0, 1});
+    EXPECT_NEAR(ContentY(), -2 * border.top, 1e-3f) << "at the top the content meets the frame's inside";
 }

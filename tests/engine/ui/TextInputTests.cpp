@@ -23,8 +23,8 @@ protected:
         field->SetTextDisplay(display);
         field->SetPlaceholder(placeholder);
         field->SetMaxLength(5);
-        field->Changed.Add([this](const std::string& text) { changes.push_back(text); });
-        field->Submitted.Add([this](const std::string& text) { submitted.push_back(text); });
+        subscriptions.push_back(field->Changed.Add([this](const std::string& text) { changes.push_back(text); }));
+        subscriptions.push_back(field->Submitted.Add([this](const std::string& text) { submitted.push_back(text); }));
         Frames(1);
     }
     void Type(const std::string& text) {
@@ -42,6 +42,7 @@ protected:
     Text* display = nullptr;
     Text* placeholder = nullptr;
     std::vector<std::string> changes, submitted;
+    std::vector<Subscription> subscriptions;
 };
 }  // namespace
 

@@ -23,7 +23,7 @@ protected:
             mark.SetHitTestable(false);
             toggle.SetCheckmark(&mark);
             toggle.SetGroup(group);
-            toggle.ValueChanged.Add([this, i](bool on) { changes.push_back({i, on}); });
+            subscriptions.push_back(toggle.ValueChanged.Add([this, i](bool on) { changes.push_back({i, on}); }));
             toggles.push_back(&toggle);
         }
         Frames(1);
@@ -38,6 +38,7 @@ protected:
     ToggleGroup* group = nullptr;
     std::vector<Toggle*> toggles;
     std::vector<std::pair<int, bool>> changes;
+    std::vector<Subscription> subscriptions;
 };
 }  // namespace
 

@@ -99,7 +99,8 @@ TEST_F(ExtensionsTest, ForEachVisitsInOrderAndIgnoresAnEmptyAction) {
     std::vector<int> seen;
     Extensions::ForEach(items, [&](int& v) { seen.push_back(v); });
     EXPECT_EQ(seen, items);
-    Extensions::ForEach(items, std::function<void(int&)>());
+    // Calling an empty std::function throws; calling a null function pointer would end the test program.
+    EXPECT_NO_THROW(Extensions::ForEach(items, std::function<void(int&)>()));
     void (*none)(int&) = nullptr;
     Extensions::ForEach(items, none);
 }

@@ -30,8 +30,10 @@ protected:
         return parameters;
     }
 };
+}  // namespace
 
-void ExpectDefaults(const GeneralParameters& p) {
+TEST_F(GeneralParametersTest, ANewRecordHasTheMatchRuleDefaults) {
+    GeneralParameters p;
     EXPECT_EQ(p.LivesCount(), 4);
     EXPECT_EQ(p.CardsToSelectCount(), 3);
     EXPECT_EQ(p.SelectionsCount(), 3);
@@ -53,14 +55,11 @@ void ExpectDefaults(const GeneralParameters& p) {
     EXPECT_FALSE(p.UnlockAllArenas());
     EXPECT_FALSE(p.DebugSpawnPlayerUnit().IsValid());
 }
-}  // namespace
 
-TEST_F(GeneralParametersTest, ANewRecordHasTheMatchRuleDefaults) { ExpectDefaults(GeneralParameters()); }
-
-TEST_F(GeneralParametersTest, TheAuthoredAssetLoadsWithoutErrorsAndHoldsTheDefaults) {
+// Designers tune the authored values; what must hold is that the asset reads cleanly and is the one in use.
+TEST_F(GeneralParametersTest, TheAuthoredAssetLoadsWithoutAProblemAndIsTheOneInUse) {
     const GeneralParameters* loaded = GeneralParameters::Instance();
     ASSERT_NE(loaded, nullptr);
-    ExpectDefaults(*loaded);
     EXPECT_EQ(&Tarvolin::Global::GeneralParameters(), loaded);
     EXPECT_FALSE(LoggedProblems());
 }

@@ -70,13 +70,17 @@ TEST_F(ServicesTest, ObjectsManagerIgnoresRemovalOfAnUnregisteredObject) {
     EXPECT_EQ(ObjectsManager<Marker>::GetList()[0].Get(), &a);
 }
 
-TEST_F(ServicesTest, ObjectsManagerEntryOfADestroyedObjectReadsNullInsteadOfDangling) {
+TEST_F(ServicesTest, ObjectsManagerCountsOnlyLiveObjectsAndADestroyedOnesEntryReadsNullInsteadOfDangling) {
     Marker& a = MakeMarker("A");
+    Marker& b = MakeMarker("B");
     ObjectsManager<Marker>::Add(&a);
+    ObjectsManager<Marker>::Add(&b);
     Engine::Destroy(&a.GetEntity());
     Frames(1);
-    ASSERT_EQ(ObjectsManager<Marker>::Amount(), 1);
+    EXPECT_EQ(ObjectsManager<Marker>::Amount(), 1) << "the destroyed object is not counted";
+    ASSERT_EQ(ObjectsManager<Marker>::GetList().size(), 2u);
     EXPECT_EQ(ObjectsManager<Marker>::GetList()[0].Get(), nullptr);
+    EXPECT_EQ(ObjectsManager<Marker>::GetList()[1].Get(), &b);
 }
 
 TEST_F(ServicesTest, StaticSceneServiceInstanceIsTheCopyCreatedLast) {
@@ -150,8 +154,8 @@ TEST_F(ServicesTest, GlobalStandsInDefaultsForAMissingParameterAsset) {
 TEST_F(ServicesTest, EventBusCallsListenersInOrderAndRaisingWithNoneDoesNothing) {
     Tarvolin::EventBus::GameStarted.Raise();
     std::vector<std::string> calls;
-    Tarvolin::EventBus::GameStarted.Add([&] { calls.push_back("first"); });
-    Tarvolin::EventBus::GameStarted.Add([&] { calls.push_back("second"); });
+    Engine::Subscription first = Tarvolin::EventBus::GameStarted.Add([&] { calls.push_back("first"); });
+    Engine::Subscription second = Tarvolin::EventBus::GameStarted.Add([&] { calls.push_back("second"); });
     Tarvolin::EventBus::GameStarted.Raise();
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
     Tarvolin::EventBus::Clear();

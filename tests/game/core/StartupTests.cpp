@@ -30,7 +30,7 @@ protected:
         Engine::PreferenceStore::Use(std::make_unique<Engine::MemoryPreferenceStore>());
         Tarvolin::CoreComponentTypes::Register();
         Tarvolin::UI::UIComponentTypes::Register();  // the first scene also holds the screen framework
-        EventBus::GameInitialized.Add([this] {
+        initializedSubscription = EventBus::GameInitialized.Add([this] {
             ++raised;
             documentLoadedWhenRaised = Global::PlayerProgress() != nullptr;
         });
@@ -42,6 +42,7 @@ protected:
 
     int raised = 0;
     bool documentLoadedWhenRaised = false;
+    Engine::Subscription initializedSubscription;
 };
 
 Engine::Routine TickAfterOneSecond(std::shared_ptr<int> ticks) {
@@ -53,15 +54,17 @@ Engine::Routine TickAfterOneSecond(std::shared_ptr<int> ticks) {
 
 TEST_F(StartupTest, EnterPointLoadsTheDocumentWhenCreatedAndRaisesGameInitializedOnceBeforeItsFirstFrame) {
     EXPECT_EQ(Global::PlayerProgress(), nullptr);
-    Engine::World::BeginBatch();
-    Engine::Entity& entity = Engine::Entity::Create("EnterPoint");
-    entity.Add<Tarvolin::Startup::EnterPoint>();
-    Engine::World::EndBatch();
+    Engine::Entity* entity = nullptr;
+    {
+        Engine::World::CreationBatch batch;
+        entity = &Engine::Entity::Create("EnterPoint");
+        entity->Add<Tarvolin::Startup::EnterPoint>();
+    }
     EXPECT_NE(Global::PlayerProgress(), nullptr) << "loaded in the creation step";
     EXPECT_EQ(Engine::Time::TargetFrameRate(), 60);
     EXPECT_EQ(raised, 0) << "raised before its first frame, not when created";
 
-    Engine::Ref<Engine::Entity> ref = &entity;
+    Engine::Ref<Engine::Entity> ref = entity;
     Frames(5);
     EXPECT_EQ(raised, 1);
     EXPECT_TRUE(documentLoadedWhenRaised);

@@ -19,6 +19,7 @@
 #include "game/ui/lobby/LobbyScreen.h"
 #include "game/flow/SceneLoader.h"
 #include "tests/game/ui/UiTest.h"
+#include "tests/support/CaseName.h"
 
 using Tarvolin::Flow::GameController;
 using Tarvolin::Scenes::SceneLoader;
@@ -35,18 +36,12 @@ class SceneFlowTest : public Tarvolin::Testing::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        loadedListener = Engine::Scenes::Loaded().Add([this](Engine::Scene& scene) {
+        loadedSubscription = Engine::Scenes::Loaded().Add([this](Engine::Scene& scene) {
             loaded.push_back(scene.Path());
             timeScaleWhenLoaded = Engine::Time::TimeScale();
         });
-        unloadingListener =
+        unloadingSubscription =
             Engine::Scenes::Unloading().Add([this](Engine::Scene& scene) { unloaded.push_back(scene.Path()); });
-    }
-    void TearDown() override {
-        // The engine's scene events outlive a test.
-        Engine::Scenes::Loaded().Remove(loadedListener);
-        Engine::Scenes::Unloading().Remove(unloadingListener);
-        UiTest::TearDown();
     }
 
     /// The first scene with its start-up and first load done: the lobby is open.
@@ -64,11 +59,12 @@ protected:
     float timeScaleWhenLoaded = -1;
 
 private:
-    int loadedListener = 0;
-    int unloadingListener = 0;
+    Engine::Subscription loadedSubscription;
+    Engine::Subscription unloadingSubscription;
 };
 
 struct TimeScaleCase {
+    const char* name;
     float before;
     float after;
 };
@@ -99,7 +95,7 @@ int LobbyTextsWith(const LobbyScreen& lobby, const std::string& part) {
 
 TEST_F(SceneFlowTest, TheLobbyIsShownWhenNoLevelIsInProgressAndNoLoadingWindowIsLeft) {
     int lobbyEntered = 0;
-    Tarvolin::EventBus::OnEnterLobbyScene.Add([&] { ++lobbyEntered; });
+    Engine::Subscription counting = Tarvolin::EventBus::OnEnterLobbyScene.Add([&] { ++lobbyEntered; });
     StartGame();
     ASSERT_NE(Ui().GetScreen<LobbyScreen>(), nullptr);
     EXPECT_EQ(LobbyTextsWith(*Ui().GetScreen<LobbyScreen>(), "not being saved"), 0) << "no notice while saving works";
@@ -153,8 +149,9 @@ TEST_P(LoadingAtTimeScale, TheGameIsPausedDuringTheLoadAndResumesAtTheLargerOfTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, LoadingAtTimeScale,
-                         ::testing::Values(TimeScaleCase{3, 3}, TimeScaleCase{0.5f, 1}, TimeScaleCase{1, 1},
-                                           TimeScaleCase{0, 1}));
+                         ::testing::Values(TimeScaleCase{"FastForward", 3, 3}, TimeScaleCase{"SlowMotion", 0.5f, 1},
+                                           TimeScaleCase{"NormalSpeed", 1, 1}, TimeScaleCase{"Paused", 0, 1}),
+                         Tarvolin::Testing::ByName{});
 
 TEST_F(SceneFlowTest, AStartOfLoadRemovesEveryOpenWindowAtOnceWithItsEvents) {
     StartGame();
@@ -163,10 +160,11 @@ TEST_F(SceneFlowTest, AStartOfLoadRemovesEveryOpenWindowAtOnceWithItsEvents) {
     LobbyScreen* lobby = Ui().GetScreen<LobbyScreen>();
     ASSERT_NE(lobby, nullptr);
     int onHide = 0, hided = 0;
+    std::vector<Engine::Subscription> counting;
     for (Tarvolin::UI::UIScreenBase* window : {static_cast<Tarvolin::UI::UIScreenBase*>(lobby),
                                                static_cast<Tarvolin::UI::UIScreenBase*>(hint)}) {
-        window->OnHide.Add([&] { ++onHide; });
-        window->Hided.Add([&] { ++hided; });
+        counting.push_back(window->OnHide.Add([&] { ++onHide; }));
+        counting.push_back(window->Hided.Add([&] { ++hided; }));
     }
     SceneLoader::LoadScene(Engine::SceneRef("Scenes/Gameplay"), nullptr, nullptr);
     EXPECT_EQ(onHide, 2);
@@ -182,7 +180,7 @@ TEST_F(SceneFlowTest, AStartOfLoadRemovesEveryOpenWindowAtOnceWithItsEvents) {
 TEST_F(SceneFlowTest, ALoadRaisesOnSceneChangeOnceAndCallsBackInOrder) {
     StartGame();
     std::vector<std::string> order;
-    Tarvolin::EventBus::OnSceneChange.Add([&] { order.push_back("scene change"); });
+    Engine::Subscription recording = Tarvolin::EventBus::OnSceneChange.Add([&] { order.push_back("scene change"); });
     SceneLoader::LoadScene(
         Engine::SceneRef("Scenes/Gameplay"),
         [&] {

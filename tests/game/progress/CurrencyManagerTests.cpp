@@ -29,12 +29,12 @@ protected:
     void SetUp() override {
         ProgressTest::SetUp();
         PlayerProgress::Load();
-        EventBus::CurrencyAmountChanged.Add([this](const CurrencyData& data) {
+        subscriptions.push_back(EventBus::CurrencyAmountChanged.Add([this](const CurrencyData& data) {
             announced.push_back({"CurrencyAmountChanged", data, StoredBalances()});
-        });
-        EventBus::CurrencyIndicatorRefresh.Add([this](ECurrencyType currency) {
+        }));
+        subscriptions.push_back(EventBus::CurrencyIndicatorRefresh.Add([this](ECurrencyType currency) {
             announced.push_back({"CurrencyIndicatorRefresh", {currency, 0}, StoredBalances()});
-        });
+        }));
     }
 
     static CurrencyManager& Balances() { return PlayerProgress::Instance().CurrenciesData(); }
@@ -46,6 +46,7 @@ protected:
     }
 
     std::vector<Announcement> announced;
+    std::vector<Engine::Subscription> subscriptions;
 };
 
 TEST_F(CurrencyManagerTest, ANewDocumentHoldsNoBalanceAndAFirstQueryAddsItsEntryAtTheNextSave) {
@@ -137,8 +138,10 @@ TEST_F(CurrencyManagerTest, ClearZeroesTheBalanceAndSavesWithoutAnnouncing) {
 
 TEST_F(CurrencyManagerTest, AListenerThatTouchesANewCurrencyStillSeesTheChangedBalance) {
     std::vector<CurrencyData> seen;
-    EventBus::CurrencyAmountChanged.Add([](const CurrencyData&) { (void)Balances().GetAmount(ECurrencyType::Card); });
-    EventBus::CurrencyAmountChanged.Add([&](const CurrencyData& data) { seen.push_back(data); });
+    Engine::Subscription touching =
+        EventBus::CurrencyAmountChanged.Add([](const CurrencyData&) { (void)Balances().GetAmount(ECurrencyType::Card); });
+    Engine::Subscription recording =
+        EventBus::CurrencyAmountChanged.Add([&](const CurrencyData& data) { seen.push_back(data); });
 
     Balances().Add(ECurrencyType::Soft, 7, false);
 

@@ -136,6 +136,8 @@ TEST_F(ProgressTest, AValueOfTheWrongTypeKeepsItsDefaultAndTheRestLoads) {
         {R"("winsCount":"5")", "winsCount"},
         {R"("winsCount":1.5)", "winsCount"},
         {R"("winsCount":4294967296)", "winsCount"},
+        {R"("winsCount":1e400)", "winsCount"},  // beyond a double: read as out of range, not as damaged text
+        {R"("chestsData":{"chestsStates":[{"ID":1,"TimeLeft":-1e400}]})", "chestsData.chestsStates[0].TimeLeft"},
         {R"("isSoundsEnabled":1)", "isSoundsEnabled"},
         {R"("lastSpinTime":3)", "lastSpinTime"},
         {R"("currenciesData":[])", "currenciesData"},
@@ -165,7 +167,7 @@ TEST_F(ProgressTest, AValueOfTheWrongTypeKeepsItsDefaultAndTheRestLoads) {
 TEST_F(ProgressTest, UnreadableTextIsKeptUnderADatedKeyBeforeANewDocumentIsSaved) {
     const std::string tooDeep = std::string(100000, '[') + std::string(100000, ']');
     const std::vector<std::string> texts = {"{not json", "progress!", R"({"winsCount":5)", "[1,2]", "null", "7",
-                                            R"({"winsCount":1e400})", tooDeep};
+                                            tooDeep};
     const std::string keptKey = std::string(PlayerProgress::PrefsKey) + ".corrupt-20250102-030405";
     for (auto& text : texts) {
         SCOPED_TRACE(text.substr(0, 20));

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -5,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Entity.h"
+#include "engine/input/scripted/ScriptedInput.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
@@ -13,6 +16,7 @@
 #include "game/ui/lobby/LobbyScreen.h"
 #include "game/ui/UIScreenBase.h"
 #include "tests/game/ui/UiTest.h"
+#include "tests/support/CaseName.h"
 
 using Tarvolin::UI::HintScreen;
 using Tarvolin::UI::LoadingScreen;
@@ -29,15 +33,17 @@ protected:
         ui = &CreateUi();
     }
 
-    /// Counts a window's events from now on.
+    /// Counts a window's events from now on, for as long as it is kept.
     struct Events {
         int shown = 0, onHide = 0, hided = 0;
+        std::vector<Engine::Subscription> counting;
     };
     static std::shared_ptr<Events> Watch(UIScreenBase& screen) {
         auto events = std::make_shared<Events>();
-        screen.Shown.Add([events] { ++events->shown; });
-        screen.OnHide.Add([events] { ++events->onHide; });
-        screen.Hided.Add([events] { ++events->hided; });
+        Events* counts = events.get();
+        events->counting.push_back(screen.Shown.Add([counts] { ++counts->shown; }));
+        events->counting.push_back(screen.OnHide.Add([counts] { ++counts->onHide; }));
+        events->counting.push_back(screen.Hided.Add([counts] { ++counts->hided; }));
         return events;
     }
     static bool PointerOn(UIScreenBase& screen) {
@@ -46,6 +52,13 @@ protected:
         return group->Interactable();
     }
     [[nodiscard]] size_t OpenCount() const { return ui->GetEntity().FindAllBelow<UIScreenBase>().size(); }
+    /// The back key pressed and let go, one frame each.
+    void PressBack() {
+        Engine::ScriptedInput::PressKey(Engine::EKey::Escape);
+        Frames(1);
+        Engine::ScriptedInput::ReleaseKey(Engine::EKey::Escape);
+        Frames(1);
+    }
 
     UIController* ui = nullptr;
 };
@@ -81,7 +94,9 @@ TEST_P(FadeAtTimeScale, OnShownIsCalledOnlyAfterTheRealTimeFadeNeverSynchronousl
     EXPECT_EQ(shown, 1) << "once";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, FadeAtTimeScale, ::testing::Values(1.f, 0.f, 3.f));
+INSTANTIATE_TEST_SUITE_P(Scales, FadeAtTimeScale, ::testing::Values(1.f, 0.f, 3.f), [](const auto& info) {
+    return Tarvolin::Testing::ToCaseName(fmt::format("time scale {}", info.param));
+});
 
 TEST_F(UIScreenTest, InteractionIsOffDuringTheFadeInAndFromTheStartOfTheFadeOut) {
     LobbyScreen* screen = ui->ShowScreen<LobbyScreen>();
@@ -227,4 +242,47 @@ TEST_F(UIScreenTest, SetEnabledSwitchesHitTestingAlone) {
     EXPECT_FALSE(group->BlocksPointer());
     EXPECT_TRUE(group->Interactable());
     EXPECT_TRUE(screen->Enabled()) << "the component itself stays enabled";
+}
+
+TEST_F(UIScreenTest, TheBackKeyHidesTheTopPopupAloneWithItsFade) {
+    HintScreen* lower = ui->ShowPopup<HintScreen>();
+    LobbyScreen* top = ui->ShowPopup<LobbyScreen>();
+    RealSeconds(0.25f);
+    ASSERT_EQ(ui->TopPopup(), top);
+    auto topEvents = Watch(*top);
+    auto lowerEvents = Watch(*lower);
+    Engine::Ref<LobbyScreen> topRef = top;
+    PressBack();
+    EXPECT_EQ(topEvents->onHide, 1) << "hiding began";
+    EXPECT_EQ(topEvents->hided, 0) << "and fades out first";
+    EXPECT_EQ(lowerEvents->onHide, 0);
+    RealSeconds(0.25f);
+    EXPECT_EQ(topEvents->hided, 1);
+    EXPECT_FALSE(topRef);
+    EXPECT_EQ(ui->TopPopup(), lower);
+
+    PressBack();
+    EXPECT_TRUE(lower->IsHidden()) << "the next press takes the next popup";
+    RealSeconds(0.25f);
+    EXPECT_EQ(ui->TopPopup(), nullptr);
+}
+
+TEST_F(UIScreenTest, TheBackKeyDoesNothingWithoutAPopup) {
+    LobbyScreen* screen = ui->ShowScreen<LobbyScreen>();
+    RealSeconds(0.25f);
+    PressBack();
+    RealSeconds(0.25f);
+    EXPECT_FALSE(screen->IsHidden()) << "a screen is not a popup";
+    EXPECT_EQ(ui->GetScreen<LobbyScreen>(), screen);
+    EXPECT_FALSE(LoggedProblems());
+}
+
+TEST_F(UIScreenTest, TheBackKeyLeavesTheLoadingWindowAndWhatIsUnderIt) {
+    HintScreen* hint = ui->ShowPopup<HintScreen>();
+    LoadingScreen* loading = ui->ShowPopup<LoadingScreen>();
+    RealSeconds(0.25f);
+    PressBack();
+    RealSeconds(0.25f);
+    EXPECT_FALSE(loading->IsHidden()) << "only the scene loader takes it away";
+    EXPECT_FALSE(hint->IsHidden()) << "the key did not pass it to the popup below";
 }

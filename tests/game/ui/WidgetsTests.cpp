@@ -165,7 +165,8 @@ TEST_P(ScrollDisableButtonTest, ADragThatStartsOnTheButtonScrollsOnlyWithoutTheC
     EXPECT_TRUE(scroll->Enabled()) << "switched on again on release";
 }
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithout, ScrollDisableButtonTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(WithAndWithout, ScrollDisableButtonTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithTheComponent" : "WithoutTheComponent"; });
 
 TEST_F(WidgetTest, AScrollViewFrozenByItsButtonIsReleasedWhenTheButtonGoesAwayWhileHeld) {
     Engine::Entity& root = FromJson(ScrollCanvas);
@@ -197,12 +198,13 @@ public:
 protected:
     void SubscribeOnStateChange() override {
         ++subscribed;
-        OnStateChange.Add([this](bool on) { changes.push_back(on); });
+        changeSubscription = OnStateChange.Add([this](bool on) { changes.push_back(on); });
     }
     bool GetInitialState() override { return initial; }
 
 private:
     bool initial = false;
+    Engine::Subscription changeSubscription;
 };
 
 /// A 200 × 80 switch whose knob rests at x = -60 and goes to x = 60 when on.
@@ -303,7 +305,7 @@ TEST_F(WidgetTest, ButtonUiSwitchesItsLooksWithItsStateLabelsEveryTextAndRaisesC
     Engine::Entity& on = Find(root, "Button/On").GetEntity();
     Engine::Entity& off = Find(root, "Button/Off").GetEntity();
     int clicked = 0;
-    buttonUi->Clicked.Add([&] { ++clicked; });
+    Engine::Subscription counting = buttonUi->Clicked.Add([&] { ++clicked; });
     Frames(1);
     ScriptedInput::Press(270, 480);
     Frames(1);

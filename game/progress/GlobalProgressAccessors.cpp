@@ -1,0 +1,13 @@
+// The accessors of Global whose types belong to the saved document.
+#include "game/core/Global.h"
+#include "game/progress/PlayerProgress.h"
+
+namespace Tarvolin {
+
+Progress::PlayerProgress* Global::PlayerProgress() {
+    return Progress::PlayerProgress::HasInstance() ? &Progress::PlayerProgress::Instance() : nullptr;
+}
+
+void Global::LoadPlayerProgress() { Progress::PlayerProgress::Load(); }
+
+}  // namespace Tarvolin
