@@ -17,18 +17,13 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/time/FramePacer.h"
 #include "engine/time/Time.h"
-#include "game/combat/CombatComponentTypes.h"
-#include "game/core/CoreComponentTypes.h"
+#include "game/GameComponentTypes.h"
 #include "game/core/Development.h"
-#include "game/fx/FxComponentTypes.h"
-#include "game/ui/UIComponentTypes.h"
 #include "game/progress/PlayerProgress.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Entity.h"
-#include "game/combat/GroundComponentTypes.h"
 #include "game/combat/GroundTemplateWriter.h"
 #include "game/debug/ArenaPreview.h"
-#include "game/debug/SandboxTypes.h"
 
 namespace {
 using Tarvolin::App::CommandLine;
@@ -162,12 +157,7 @@ int Run(const CommandLine& cl) {
         Engine::Shutdown();
         return 1;
     }
-    Tarvolin::CoreComponentTypes::Register();
-    Tarvolin::UI::UIComponentTypes::Register();
-    Tarvolin::Gameplay::CombatComponentTypes::Register();
-    Tarvolin::FxComponentTypes::Register();
-    Tarvolin::Debug::SandboxTypes::Register();
-    Tarvolin::Gameplay::GroundComponentTypes::Register();
+    Tarvolin::GameComponentTypes::Register();
     if (!cl.generateGround.empty()) return ShutDown(GenerateGround(cl.generateGround));
     bool started = cl.scene.empty() ? Engine::Scenes::LoadFirst("Scenes/First") : LoadDeveloperScene(cl.scene);
     if (!started || (cl.arena && !PickArena(*cl.arena))) return ShutDown(1);

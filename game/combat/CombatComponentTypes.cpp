@@ -2,9 +2,18 @@
 
 #include "engine/assets/ComponentTypes.h"
 #include "game/combat/DamageableBase.h"
+#include "game/combat/GroundGenerator.h"
+#include "game/combat/GroundGizmos.h"
+#include "game/combat/GroundSplineDuplicator.h"
 
 namespace Tarvolin::Gameplay {
 
-void CombatComponentTypes::Register() { Engine::ComponentTypes::Register<DamageableBase>("DamageableBase"); }
+void CombatComponentTypes::Register() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<DamageableBase>("DamageableBase");
+    ComponentTypes::Register<GroundGenerator>("GroundGenerator");
+    ComponentTypes::Register<GroundGizmos>("GroundGizmos");
+    ComponentTypes::Register<GroundSplineDuplicator>("GroundSplineDuplicator");
+}
 
 }  // namespace Tarvolin::Gameplay

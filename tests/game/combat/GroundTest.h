@@ -5,7 +5,7 @@
 #include "engine/assets/Template.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Entity.h"
-#include "game/combat/GroundComponentTypes.h"
+#include "game/combat/CombatComponentTypes.h"
 #include "tests/support/EngineTest.h"
 
 namespace Tarvolin::Testing {
@@ -15,7 +15,7 @@ class GroundTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Gameplay::GroundComponentTypes::Register();
+        Gameplay::CombatComponentTypes::Register();
     }
 
     static Engine::JsonValue Parse(const std::string& json) {
