@@ -10,19 +10,26 @@
 #include "game/combat/UnitAnimator.h"
 #include "game/combat/UnitSkin.h"
 #include "game/combat/WorldAttachable.h"
+#include "game/combat/GroundGenerator.h"
+#include "game/combat/GroundGizmos.h"
+#include "game/combat/GroundSplineDuplicator.h"
 
 namespace Tarvolin::Gameplay {
 
 void CombatComponentTypes::Register() {
-    Engine::ComponentTypes::Register<DamageableBase>("DamageableBase");
-    Engine::ComponentTypes::Register<Units::Footman>("Footman");
-    Engine::ComponentTypes::Register<Units::UnitSkin>("UnitSkin");
-    Engine::ComponentTypes::Register<Units::UnitAnimator>("UnitAnimator");
-    Engine::ComponentTypes::Register<AnimationEventsInterceptor>("AnimationEventsInterceptor");
-    Engine::ComponentTypes::Register<HealthBar>("HealthBar");
-    Engine::ComponentTypes::Register<UI::CombatText>("CombatText");
-    Engine::ComponentTypes::Register<OutOfBoundsDestructor>("OutOfBoundsDestructor");
-    Engine::ComponentTypes::Register<UI::WorldAttachable>("WorldAttachable");
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<DamageableBase>("DamageableBase");
+    ComponentTypes::Register<GroundGenerator>("GroundGenerator");
+    ComponentTypes::Register<GroundGizmos>("GroundGizmos");
+    ComponentTypes::Register<GroundSplineDuplicator>("GroundSplineDuplicator");
+    ComponentTypes::Register<Units::Footman>("Footman");
+    ComponentTypes::Register<Units::UnitSkin>("UnitSkin");
+    ComponentTypes::Register<Units::UnitAnimator>("UnitAnimator");
+    ComponentTypes::Register<AnimationEventsInterceptor>("AnimationEventsInterceptor");
+    ComponentTypes::Register<HealthBar>("HealthBar");
+    ComponentTypes::Register<UI::CombatText>("CombatText");
+    ComponentTypes::Register<OutOfBoundsDestructor>("OutOfBoundsDestructor");
+    ComponentTypes::Register<UI::WorldAttachable>("WorldAttachable");
 }
 
 }  // namespace Tarvolin::Gameplay

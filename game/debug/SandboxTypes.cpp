@@ -1,6 +1,8 @@
 #include "game/debug/SandboxTypes.h"
 
 #include "engine/assets/ComponentTypes.h"
+#include "game/debug/ArenaPreview.h"
+#include "game/debug/EffectsShowcase.h"
 #include "game/debug/SandboxAimLine.h"
 #include "game/debug/SandboxGround.h"
 #include "game/debug/SandboxHitFlash.h"
@@ -11,6 +13,8 @@
 namespace Tarvolin::Debug {
 
 void SandboxTypes::Register() {
+    Engine::ComponentTypes::Register<ArenaPreview>("ArenaPreview");
+    Engine::ComponentTypes::Register<EffectsShowcase>("EffectsShowcase");
     Engine::ComponentTypes::Register<SandboxAimLine>("SandboxAimLine");
     Engine::ComponentTypes::Register<SandboxGround>("SandboxGround");
     Engine::ComponentTypes::Register<SandboxHitFlash>("SandboxHitFlash");
