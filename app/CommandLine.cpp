@@ -3,9 +3,18 @@
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
+#include <string_view>
 
 namespace Tarvolin::App {
 namespace {
+constexpr int ArenaCount = 5;
+constexpr std::string_view NameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-";
+
+/// A name, not a path: it picks one of the files shipped under assets/.
+bool IsName(const std::string& text) {
+    return !text.empty() && text.find_first_not_of(NameCharacters) == std::string::npos;
+}
+
 template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
@@ -13,10 +22,6 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
-bool IsName(const std::string& text) {
-    return !text.empty() &&
-           text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-") == std::string::npos;
-}
 }  // namespace
 
 std::string CommandLine::Usage() {
@@ -33,9 +38,12 @@ std::string CommandLine::Usage() {
            "  --log-level LEVEL   debug, info, warning, error or off (default: info)\n"
            "  --screenshot FILE   draw offscreen and write the last frame as a PNG when the run ends\n"
            "  --scene NAME        start the developer scene NAME (Sandbox, UIGallery, ...) instead of the game\n"
-           "  --building NAME     Siege scene: the building to raise (StoneKeep, WoodenFort, TwinTowers)\n"
-           "  --arena N           Siege scene: stand on the ground of arena N when it exists\n"
-           "  --print-progress    print the saved progress on one line after start-up and exit\n";
+           "  --arena N           the arena (1 to 5): the one --scene Arena shows, the ground --scene Siege stands on\n"
+           "  --units N           with --scene Skirmish: N footmen a side (1 to 500)\n"
+           "  --building NAME     with --scene Siege: the building to raise (StoneKeep, WoodenFort, TwinTowers)\n"
+           "  --print-progress    print the saved progress on one line after start-up and exit\n"
+           "  --dev               development build: turn on the developer aids (effect keys, ...)\n"
+           "  --generate-ground A with --dev: regenerate arena A's stored ground (1 to 5 or a level name) and exit\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -64,6 +72,16 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             cl.frames = n;
+        } else if (flag == "--units") {
+            const std::string* v = value("a number of units");
+            int n = 0;
+            if (!v) return std::nullopt;
+            // The scene places them all at once: a bound keeps a typo from building a world that never ends loading.
+            if (!ParseNumber(*v, n) || n < 1 || n > MaxUnitsPerSide) {
+                error = fmt::format("--units needs a whole number from 1 to {}, not '{}'", MaxUnitsPerSide, *v);
+                return std::nullopt;
+            }
+            cl.units = n;
         } else if (flag == "--seconds") {
             const std::string* v = value("a number of seconds");
             if (!v) return std::nullopt;
@@ -101,6 +119,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = fmt::format("--log-level needs debug, info, warning, error or off, not '{}'", *v);
                 return std::nullopt;
             }
+        } else if (flag == "--dev") {
+            cl.dev = true;
         } else if (flag == "--print-progress") {
             cl.printProgress = true;
         } else if (flag == "--screenshot") {
@@ -116,19 +136,41 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             (flag == "--scene" ? cl.scene : cl.building) = *v;
+        } else if (flag == "--generate-ground") {
+            const std::string* v = value("an arena");
+            if (!v) return std::nullopt;
+            int number = 0;
+            if (ParseNumber(*v, number) && number >= 1 && number <= ArenaCount) {
+                cl.generateGround = fmt::format("Arena{}", number);
+            } else if (IsName(*v) && (v->front() < '0' || v->front() > '9')) {
+                cl.generateGround = *v;
+            } else {
+                error = fmt::format("--generate-ground needs an arena 1 to {} or a level template's name of letters, "
+                                    "digits, '_' or '-', not '{}'",
+                                    ArenaCount, *v);
+                return std::nullopt;
+            }
         } else if (flag == "--arena") {
             const std::string* v = value("an arena number");
             if (!v) return std::nullopt;
-            int n = 0;
-            if (!ParseNumber(*v, n) || n < 0) {
-                error = fmt::format("--arena needs a whole non-negative number, not '{}'", *v);
+            int number = 0;
+            if (!ParseNumber(*v, number) || number < 1 || number > ArenaCount) {
+                error = fmt::format("--arena needs an arena 1 to {}, not '{}'", ArenaCount, *v);
                 return std::nullopt;
             }
-            cl.arena = n;
+            cl.arena = number;
         } else {
             error = fmt::format("unknown option '{}'", flag);
             return std::nullopt;
         }
+    }
+    if (!cl.generateGround.empty() && !cl.dev) {
+        error = "--generate-ground is a development aid: add --dev";
+        return std::nullopt;
+    }
+    if (cl.arena && cl.scene != "Arena") {
+        error = "--arena picks what the developer scene shows: use it with --scene Arena";
+        return std::nullopt;
     }
     return cl;
 }

@@ -23,10 +23,18 @@ struct CommandLine {
     Engine::ELogLevel logLevel = Engine::ELogLevel::Info;
     std::optional<std::filesystem::path> screenshot;
     std::string scene;
-    /// Siege scene: the BuildingsBank name of the building to raise, and the arena whose ground to use.
+    /// Footmen a side for the Skirmish scene.
+    std::optional<int> units;
+    static constexpr int MaxUnitsPerSide = 500;
+    /// Siege scene: the BuildingsBank name of the building to raise.
     std::string building;
-    std::optional<int> arena;
     bool printProgress = false;
+    /// A development build: the developer aids are on (Tarvolin::Development).
+    bool dev = false;
+    /// The level template (its name under assets/Templates/Levels/) whose ground to regenerate, then exit.
+    std::string generateGround;
+    /// The arena (1 to 5) the developer scene Arena shows.
+    std::optional<int> arena;
 
     /// Parses argv; on a bad flag returns nothing and fills `error` with a one-line reason.
     [[nodiscard]] static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -17,11 +17,14 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/time/FramePacer.h"
 #include "engine/time/Time.h"
-#include "game/combat/CombatComponentTypes.h"
-#include "game/core/CoreComponentTypes.h"
-#include "game/ui/UIComponentTypes.h"
+#include "game/GameComponentTypes.h"
+#include "game/core/Development.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/debug/SandboxTypes.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Entity.h"
+#include "game/combat/GroundTemplateWriter.h"
+#include "game/debug/ArenaPreview.h"
+#include "game/debug/SkirmishSpawner.h"
 #include "game/debug/SiegeScene.h"
 
 namespace {
@@ -49,6 +52,31 @@ bool LoadDeveloperScene(const std::string& name) {
     }
     Engine::Scenes::SetCurrent(*scene);
     return true;
+}
+
+/// The developer scene Arena shows the arena asked for with --arena.
+bool PickArena(int arena) {
+    for (Engine::Entity* root : Engine::Scenes::Current().Roots()) {
+        if (auto* preview = root->FindBelow<Tarvolin::Debug::ArenaPreview>()) {
+            preview->SetArena(arena);
+            return true;
+        }
+    }
+    Engine::Log::Error("App", "the scene has no ArenaPreview to show an arena with");
+    return false;
+}
+
+/// Regenerates the ground stored in the level template `name`, which the command line checked to be a name, never a
+/// path.
+int GenerateGround(const std::string& name) {
+    std::string source = "Templates/Levels/" + name + ".json";
+    std::filesystem::path file = Engine::Assets::Root() / source;
+    if (!std::filesystem::is_regular_file(file)) {
+        Engine::Log::Error("App",
+                           fmt::format("there is no level template '{}' ({} does not exist)", name, file.string()));
+        return 1;
+    }
+    return Tarvolin::Gameplay::GroundTemplateWriter::Regenerate(file, source) ? 0 : 1;
 }
 
 int PrintProgress() {
@@ -119,7 +147,7 @@ int Run(const CommandLine& cl) {
     options.assetsRoot = cl.assetsDir.value_or(DefaultAssetsFolder());
     options.language = cl.language;
     options.seed = cl.seed;
-    options.headless = cl.headless || cl.printProgress;
+    options.headless = cl.headless || cl.printProgress || !cl.generateGround.empty();
     options.screenshot = cl.screenshot.has_value();
     options.dataDir = cl.dataDir;
     if (!std::filesystem::is_directory(options.assetsRoot)) {
@@ -131,13 +159,19 @@ int Run(const CommandLine& cl) {
         Engine::Shutdown();
         return 1;
     }
-    Tarvolin::CoreComponentTypes::Register();
-    Tarvolin::UI::UIComponentTypes::Register();
-    Tarvolin::Gameplay::CombatComponentTypes::Register();
-    Tarvolin::Debug::SandboxTypes::Register();
+    Tarvolin::GameComponentTypes::Register();
     Tarvolin::Debug::SiegeScene::SetOptions({cl.building, cl.arena});
+    if (!cl.generateGround.empty()) return ShutDown(GenerateGround(cl.generateGround));
     bool started = cl.scene.empty() ? Engine::Scenes::LoadFirst("Scenes/First") : LoadDeveloperScene(cl.scene);
-    if (!started) return ShutDown(1);
+    if (!started || (cl.arena && !PickArena(*cl.arena))) return ShutDown(1);
+    if (cl.units) {
+        auto* skirmish = Tarvolin::Debug::SkirmishSpawner::Instance();
+        if (!skirmish) {
+            Engine::Log::Error("App", "--units needs a scene with a SkirmishSpawner (--scene Skirmish)");
+            return ShutDown(1);
+        }
+        skirmish->SetUnitsPerSide(*cl.units);
+    }
     if (cl.printProgress) {
         // One frame runs the start-up that brings the document up to date; then it is shown as it would be saved.
         Engine::Tick(FixedFrameTime);
@@ -169,5 +203,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     Engine::Log::SetLevel(cl->logLevel);
+    Tarvolin::Development::SetEnabled(cl->dev);
     return Run(*cl);
 }

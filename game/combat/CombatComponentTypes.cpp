@@ -1,27 +1,47 @@
 #include "game/combat/CombatComponentTypes.h"
 
 #include "engine/assets/ComponentTypes.h"
+#include "game/combat/AnimationEventsInterceptor.h"
 #include "game/combat/Building.h"
 #include "game/combat/BuildingPiece.h"
+#include "game/combat/CombatText.h"
 #include "game/combat/DamageableBase.h"
+#include "game/combat/Footman.h"
+#include "game/combat/GroundGenerator.h"
+#include "game/combat/GroundGizmos.h"
+#include "game/combat/GroundSplineDuplicator.h"
+#include "game/combat/HealthBar.h"
+#include "game/combat/OutOfBoundsDestructor.h"
 #include "game/combat/PhysicalPiece.h"
 #include "game/combat/SpawnBox.h"
 #include "game/combat/TeamSprite.h"
+#include "game/combat/UnitAnimator.h"
+#include "game/combat/UnitSkin.h"
 #include "game/combat/UnitSpawnPoint.h"
-#include "game/match/Level.h"
+#include "game/combat/WorldAttachable.h"
 
 namespace Tarvolin::Gameplay {
 
 void CombatComponentTypes::Register() {
-    Engine::ComponentTypes::Register<DamageableBase>("DamageableBase");
-    Engine::ComponentTypes::Register<Buildings::Building>("Building");
-    Engine::ComponentTypes::Register<Buildings::BuildingPiece>("BuildingPiece");
-    Engine::ComponentTypes::Register<Buildings::PhysicalPiece>("PhysicalPiece");
-    Engine::ComponentTypes::Register<Buildings::SpawnBox>("SpawnBox");
-    Engine::ComponentTypes::Register<Buildings::UnitSpawnPoint>("UnitSpawnPoint");
-    Engine::ComponentTypes::Register<Buildings::TeamSprite>("TeamSprite");
-    // The battlefield that places the buildings and hosts their construction.
-    Engine::ComponentTypes::Register<Level>("Level");
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<DamageableBase>("DamageableBase");
+    ComponentTypes::Register<GroundGenerator>("GroundGenerator");
+    ComponentTypes::Register<GroundGizmos>("GroundGizmos");
+    ComponentTypes::Register<GroundSplineDuplicator>("GroundSplineDuplicator");
+    ComponentTypes::Register<Units::Footman>("Footman");
+    ComponentTypes::Register<Units::UnitSkin>("UnitSkin");
+    ComponentTypes::Register<Units::UnitAnimator>("UnitAnimator");
+    ComponentTypes::Register<AnimationEventsInterceptor>("AnimationEventsInterceptor");
+    ComponentTypes::Register<HealthBar>("HealthBar");
+    ComponentTypes::Register<UI::CombatText>("CombatText");
+    ComponentTypes::Register<OutOfBoundsDestructor>("OutOfBoundsDestructor");
+    ComponentTypes::Register<UI::WorldAttachable>("WorldAttachable");
+    ComponentTypes::Register<Buildings::Building>("Building");
+    ComponentTypes::Register<Buildings::BuildingPiece>("BuildingPiece");
+    ComponentTypes::Register<Buildings::PhysicalPiece>("PhysicalPiece");
+    ComponentTypes::Register<Buildings::SpawnBox>("SpawnBox");
+    ComponentTypes::Register<Buildings::UnitSpawnPoint>("UnitSpawnPoint");
+    ComponentTypes::Register<Buildings::TeamSprite>("TeamSprite");
 }
 
 }  // namespace Tarvolin::Gameplay

@@ -3,10 +3,8 @@
 namespace Tarvolin::Gameplay {
 
 /// Registers the component types of game/combat with Engine::ComponentTypes, so scenes and templates can name
-/// them ("DamageableBase", "Building", "BuildingPiece", "PhysicalPiece", "SpawnBox", "UnitSpawnPoint",
-/// "TeamSprite", and the
-/// "Level" that places buildings). Call at start-up, before any scene or template is read; calling again does
-/// nothing.
+/// them ("DamageableBase", "Footman", "HealthBar", "Building", "BuildingPiece", "GroundGenerator", ...). Call at
+/// start-up, before any scene or template is read; calling again does nothing.
 class CombatComponentTypes {
 public:
     static void Register();

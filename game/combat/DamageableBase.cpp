@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/Templates.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -12,17 +14,21 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteVisual.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiRect.h"
+#include "game/combat/HealthBar.h"
 #include "game/combat/DamageTable.h"
 #include "game/core/EventBus.h"
 #include "game/core/GeneralParameters.h"
 #include "game/core/Global.h"
 #include "game/core/ObjectsManager.h"
 #include "game/match/LevelController.h"
+#include "game/ui/UIController.h"
 
 namespace Tarvolin::Gameplay {
 
 void DamageableBase::Reflect(Engine::Fields& fields) {
     fields.Field("maxHealth", maxHealth, {0, 1e6f});
+    fields.Field("showHealthBar", showHealthBar);
     fields.Field("armorType", armorType);
 }
 
@@ -30,6 +36,7 @@ void DamageableBase::OnFirstFrame() {
     ObjectsManager<DamageableBase>::Add(this);
     SetRenderers();
     if (!HideHealthParameter()) SetHealth(maxHealth);
+    if (showHealthBar) CreateHealthBar();
     gameFinishedListener = EventBus::GameFinished.Add([this] { SetAsImmortal(); });
 }
 
@@ -60,6 +67,7 @@ void DamageableBase::Die() {
     if (hasDied) return;
     hasDied = true;
     OnDie();
+    if (healthBar) Engine::Destroy(&healthBar->GetEntity());
     Engine::Destroy(&GetEntity());
 }
 
@@ -97,9 +105,38 @@ void DamageableBase::IgnoreLayers() {
     collider->SetExcludedLayers(Engine::Layers::Mask(ownLayer));
 }
 
+void DamageableBase::CreateHealthBar() {
+    const Engine::TemplateRef& barTemplate = Global::GeneralParameters().HealthBarTemplate();
+    std::shared_ptr<Engine::Template> loaded = barTemplate.Get();
+    if (!loaded) {
+        Engine::Log::Error("DamageableBase",
+                           fmt::format("HealthBar template is not assigned for unit {}!", GetEntity().Name()));
+        return;
+    }
+    UI::UIController* controller = Global::UIController();
+    Engine::UiRect* hud = controller ? controller->HUDLayer() : nullptr;
+    if (!hud) {
+        Engine::Log::Error("DamageableBase", fmt::format("{} has no health bar: there is no HUD layer to hold it",
+                                                         GetEntity().Name()));
+        return;
+    }
+    Engine::Entity& copy = Engine::Templates::Copy(*loaded, &hud->GetTransform());
+    HealthBar* bar = copy.Find<HealthBar>();
+    if (!bar) {
+        Engine::Log::Error("DamageableBase", fmt::format("{} ({}) has no HealthBar on its root; {} shows no bar",
+                                                         barTemplate.Path(), loaded->Name(), GetEntity().Name()));
+        Engine::Destroy(&copy);
+        return;
+    }
+    healthBar = bar;
+    bar->Initialize(*this);
+}
+
 void DamageableBase::SetRenderers() {
     renderers.clear();
+    const GeneralParameters::RenderMaterial& blink = Global::GeneralParameters().BlinkMaterial();
     for (Engine::SpriteVisual* sprite : GetEntity().FindAllBelow<Engine::SpriteVisual>()) {
+        blink.ApplyTo(sprite->GetMaterial());
         sprite->GetMaterial().SetFloat(Engine::Material::HitEffectBlend, 0);
         renderers.emplace_back(sprite);
     }

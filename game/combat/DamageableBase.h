@@ -11,6 +11,8 @@
 #include "game/combat/EAttackType.h"
 #include "game/combat/EUnitTeam.h"
 
+class HealthBar;
+
 namespace Engine {
 class Collider;
 class SpriteVisual;
@@ -40,8 +42,11 @@ public:
     void SetHealth(float health);
     virtual void SetTeam(EUnitTeam newTeam) { team = newTeam; }
     /// Runs the death once: a second call, or one on a damageable that already died, does nothing (two kills can
-    /// land in one frame because the destroy waits for the end of it). OnDie runs, then the entity is destroyed.
+    /// land in one frame because the destroy waits for the end of it). OnDie runs, then the health bar and the
+    /// entity are destroyed.
     void Die();
+    /// True once Die has run: the entity is going at the end of the frame.
+    [[nodiscard]] bool HasDied() const { return hasDied; }
     /// From now on every hit is ignored.
     void SetAsImmortal() { isImmortal = true; }
 
@@ -50,9 +55,13 @@ public:
     [[nodiscard]] Engine::Vector2 GetClosestPointOnCollider(Engine::Vector2 point) const;
     /// Makes the collider ignore the physics layer of its own team, so units of its side pass through.
     void IgnoreLayers();
-    /// Collects the sprites of the entity and its active children again (after a change of look) and clears
-    /// their blink.
+    /// Collects the sprites of the entity and its active children again (after a change of look), gives each the
+    /// blink material (GeneralParameters::BlinkMaterial) and clears their blink.
     void SetRenderers();
+    /// Places a copy of GeneralParameters::HealthBarTemplate in the HUD layer of the window framework, following
+    /// this damageable. Without a template, or without a window framework to hold it, it is logged and no bar
+    /// is made. Done before the first frame when showHealthBar is authored.
+    void CreateHealthBar();
     /// Blends the sprites toward the hit colour and back (BlinkOnHintStrength, BlinkOnHintDuration up and as
     /// long down). A blink that is running is not restarted.
     void PlayHitEffect();
@@ -76,7 +85,7 @@ public:
     /// before the first frame.
     [[nodiscard]] virtual bool HideHealthParameter() const { return false; }
 
-    /// "maxHealth" (0 to 1e6), "armorType".
+    /// "maxHealth" (0 to 1e6), "showHealthBar", "armorType".
     void Reflect(Engine::Fields& fields) override;
     [[nodiscard]] const char* TypeName() const override { return "DamageableBase"; }
     void OnFirstFrame() override;
@@ -93,11 +102,13 @@ protected:
 
 private:
     float maxHealth = 100;
+    bool showHealthBar = false;
     EArmorType armorType = EArmorType::Archer;
     EUnitTeam team = EUnitTeam::Neutral;
     float currentHealth = 0;
     bool isImmortal = false;
     bool hasDied = false;
+    Engine::Ref<HealthBar> healthBar;
     mutable Engine::Ref<Engine::Collider> col2d;
     // The running blink: one tween per sprite. A blink whose sprites were destroyed mid-way has no live tween
     // left, so it never blocks the next one.

@@ -10,6 +10,8 @@
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Layers.h"
+#include "engine/physics/PhysicsMaterial.h"
+#include "engine/render/Material.h"
 
 namespace Tarvolin {
 namespace {
@@ -34,6 +36,14 @@ int LayerNamed(std::string_view name) {
 void GeneralParameters::CurrencyIcon::Reflect(Engine::Fields& fields) {
     fields.Field("currencyType", currencyType);
     fields.Field("sprite", sprite);
+}
+
+void GeneralParameters::RenderMaterial::ApplyTo(Engine::Material& material) const {
+    material.SetColor(Engine::Material::HitEffectColor, hitEffectColor);
+}
+
+void GeneralParameters::RenderMaterial::Reflect(Engine::Fields& fields) {
+    fields.Field("hitEffectColor", hitEffectColor);
 }
 
 int GeneralParameters::PlayerLayer() const { return LayerNamed("Player"); }
@@ -75,7 +85,6 @@ void GeneralParameters::Reflect(Engine::Fields& fields) {
     fields.Field("blinkOnHintDuration", blinkOnHintDuration);
     fields.Field("blinkOnHintStrength", blinkOnHintStrength, {0, 1});
     fields.Field("buildingConstructionTime", buildingConstructionTime);
-    fields.Field("hardFrictionMaterial", hardFrictionMaterial);
     fields.Field("draggedUnitYOffset", draggedUnitYOffset);
     fields.Field("draggedSensitivity", draggedSensitivity);
     fields.Field("maxOffsetFromLastAvailableDistance", maxOffsetFromLastAvailableDistance);
@@ -83,12 +92,18 @@ void GeneralParameters::Reflect(Engine::Fields& fields) {
     fields.Field("roundDurationToScaleTime", roundDurationToScaleTime);
     fields.Field("roundIncreasedTimeScale", roundIncreasedTimeScale);
 
+    fields.Field("healthBarTemplate", healthBarTemplate);
     fields.Field("currencyRewardTemplate", currencyRewardTemplate);
     fields.Field("chestRewardTemplate", chestRewardTemplate);
     fields.Field("cardRewardTemplate", cardRewardTemplate);
     fields.Field("playerXPRewardTemplate", playerXPRewardTemplate);
+    fields.Field("upgradeVFXTemplate", upgradeVFXTemplate);
+    fields.Field("wizardSlowVFXTemplate", wizardSlowVFXTemplate);
 
     fields.Field("currencyIcons", currencyIcons);
+    fields.Field("hardFrictionMaterial", hardFrictionMaterial);
+    fields.Field("zeroFrictionMaterial", zeroFrictionMaterial);
+    fields.Field("blinkMaterial", blinkMaterial);
     fields.Field("disableTutorials", disableTutorials);
     fields.Field("unlockAllCards", unlockAllCards);
     fields.Field("unlockAllTabs", unlockAllTabs);

@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/TemplateRef.h"
+#include "engine/core/Math.h"
 #include "game/core/Configs/UnitID.h"
 #include "game/core/StaticParameterAsset.h"
 #include "game/core/Configs/ECurrencyType.h"
@@ -11,7 +12,9 @@
 
 namespace Engine {
 class Fields;
+class Material;
 class Sprite;
+class Template;
 struct PhysicsMaterial;
 }  // namespace Engine
 
@@ -35,6 +38,20 @@ public:
         Engine::AssetRef<Engine::Sprite> sprite;
     };
 
+    /// The authored properties a render material starts with; visuals own their materials, so each one that
+    /// wears it gets these values copied in.
+    class RenderMaterial {
+    public:
+        /// The colour the hit blink blends towards.
+        [[nodiscard]] Engine::Color HitEffectColor() const { return hitEffectColor; }
+        /// Writes these properties into `material`, leaving its others alone.
+        void ApplyTo(Engine::Material& material) const;
+        void Reflect(Engine::Fields& fields);
+
+    private:
+        Engine::Color hitEffectColor = Engine::Color::White();
+    };
+
     /// Lives of each side at the start of a match (1 to 4).
     [[nodiscard]] int LivesCount() const { return livesCount; }
     /// The most cards in one card offer (1 to 4).
@@ -53,11 +70,6 @@ public:
     [[nodiscard]] float BlinkOnHintStrength() const { return blinkOnHintStrength; }
     /// Length of a building's construction animation, in seconds.
     [[nodiscard]] float BuildingConstructionTime() const { return buildingConstructionTime; }
-    /// The high-friction surface building pieces wear from their set-up until the fight starts, so a freshly
-    /// raised building does not slide apart; unset: they keep their own.
-    [[nodiscard]] const Engine::AssetRef<Engine::PhysicsMaterial>& HardFrictionMaterial() const {
-        return hardFrictionMaterial;
-    }
     /// Height of a dragged unit above the finger, in world units.
     [[nodiscard]] float DraggedUnitYOffset() const { return draggedUnitYOffset; }
     /// Factor applied to finger movement while dragging units.
@@ -71,12 +83,29 @@ public:
     /// The time scale of a sped-up fight.
     [[nodiscard]] float RoundIncreasedTimeScale() const { return roundIncreasedTimeScale; }
 
+    /// The floating health bar of damageables (its root carries a HealthBar).
+    [[nodiscard]] const Engine::TemplateRef& HealthBarTemplate() const { return healthBarTemplate; }
+    /// Played on a unit that is upgraded.
+    [[nodiscard]] const Engine::TemplateRef& UpgradeVFXTemplate() const { return upgradeVFXTemplate; }
+    /// Shown on a unit while a mage slows it.
+    [[nodiscard]] const Engine::TemplateRef& WizardSlowVFXTemplate() const { return wizardSlowVFXTemplate; }
     [[nodiscard]] const Engine::TemplateRef& CurrencyRewardTemplate() const { return currencyRewardTemplate; }
     [[nodiscard]] const Engine::TemplateRef& ChestRewardTemplate() const { return chestRewardTemplate; }
     [[nodiscard]] const Engine::TemplateRef& CardRewardTemplate() const { return cardRewardTemplate; }
     [[nodiscard]] const Engine::TemplateRef& PlayerXPRewardTemplate() const { return playerXPRewardTemplate; }
 
     [[nodiscard]] const std::vector<CurrencyIcon>& CurrencyIcons() const { return currencyIcons; }
+    /// The high-friction surface building pieces wear from their set-up until the fight starts, so a freshly
+    /// raised building does not slide apart; unset: they keep their own.
+    [[nodiscard]] const Engine::AssetRef<Engine::PhysicsMaterial>& HardFrictionMaterial() const {
+        return hardFrictionMaterial;
+    }
+    /// No friction: a jumping melee unit wears it so it slides over what it jumps against.
+    [[nodiscard]] const Engine::AssetRef<Engine::PhysicsMaterial>& ZeroFrictionMaterial() const {
+        return zeroFrictionMaterial;
+    }
+    /// What the sprites of damageables wear so they can blink when hit.
+    [[nodiscard]] const RenderMaterial& BlinkMaterial() const { return blinkMaterial; }
     /// Development switches.
     [[nodiscard]] bool DisableTutorials() const { return disableTutorials; }
     [[nodiscard]] bool UnlockAllCards() const { return unlockAllCards; }
@@ -110,7 +139,6 @@ private:
     float blinkOnHintDuration = 0.1f;
     float blinkOnHintStrength = 0.5f;
     float buildingConstructionTime = 2.5f;
-    Engine::AssetRef<Engine::PhysicsMaterial> hardFrictionMaterial;
     float draggedUnitYOffset = 0.5f;
     float draggedSensitivity = 1;
     float maxOffsetFromLastAvailableDistance = 1;
@@ -118,12 +146,18 @@ private:
     int roundDurationToScaleTime = 10;
     float roundIncreasedTimeScale = 3;
 
+    Engine::TemplateRef healthBarTemplate;
     Engine::TemplateRef currencyRewardTemplate;
     Engine::TemplateRef chestRewardTemplate;
     Engine::TemplateRef cardRewardTemplate;
     Engine::TemplateRef playerXPRewardTemplate;
+    Engine::TemplateRef upgradeVFXTemplate;
+    Engine::TemplateRef wizardSlowVFXTemplate;
 
     std::vector<CurrencyIcon> currencyIcons;
+    Engine::AssetRef<Engine::PhysicsMaterial> hardFrictionMaterial;
+    Engine::AssetRef<Engine::PhysicsMaterial> zeroFrictionMaterial;
+    RenderMaterial blinkMaterial;
     bool disableTutorials = false;
     bool unlockAllCards = false;
     bool unlockAllTabs = false;

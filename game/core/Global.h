@@ -4,6 +4,7 @@ namespace Tarvolin {
 
 class GeneralParameters;
 class RoutinesHolder;
+class VFXManager;
 namespace Progress {
 class PlayerProgress;
 }
@@ -31,6 +32,8 @@ public:
     /// framework (game/ui), which the foundation does not include.
     [[nodiscard]] static Flow::GameController* GameController();
     [[nodiscard]] static UI::UIController* UIController();
+    /// The gameplay scene's effect player; null when no scene holds one. Defined with the effects (game/fx).
+    [[nodiscard]] static ::Tarvolin::VFXManager* VFXManager();
     /// The persistent routine host of the first scene; null before it is created.
     [[nodiscard]] static ::Tarvolin::RoutinesHolder* RoutinesHolder();
     /// The saved document; null before LoadPlayerProgress has run. Defined with the saved document (game/progress),

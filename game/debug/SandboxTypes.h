@@ -2,8 +2,9 @@
 
 namespace Tarvolin::Debug {
 
-/// Registers the component types of the developer scenes (game/debug) with Engine::ComponentTypes, so
-/// `Scenes/Sandbox.json` and `Scenes/Siege.json` can name them. Call at start-up, before any scene is read; calling again does nothing.
+/// Registers the component types of game/debug with Engine::ComponentTypes, so
+/// the developer scenes (`Scenes/Sandbox.json`, `Arena`, `Effects`, `Skirmish`, `Siege`) can name them. Call at
+/// start-up, before any scene is read; calling again does nothing.
 class SandboxTypes {
 public:
     static void Register();

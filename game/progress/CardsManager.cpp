@@ -1,5 +1,7 @@
 #include "game/progress/CardsManager.h"
 
+#include <algorithm>
+
 #include "engine/assets/Fields.h"
 
 namespace Tarvolin::Meta::Cards {
@@ -8,6 +10,11 @@ void CardsManager::CardData::Reflect(Engine::Fields& fields) {
     fields.Field("ID", ID);
     fields.Field("Level", Level);
     fields.Field("Progress", Progress);
+}
+
+const CardsManager::CardData* CardsManager::GetCardData(int cardId) const {
+    auto found = std::ranges::find(unlockedCards, cardId, &CardData::ID);
+    return found == unlockedCards.end() ? nullptr : &*found;
 }
 
 void CardsManager::Reflect(Engine::Fields& fields) {

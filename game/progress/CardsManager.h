@@ -26,6 +26,9 @@ public:
         bool operator==(const CardData&) const = default;
     };
 
+    /// The owned entry of card `cardId`; null when the player does not own it. Valid until the collection changes.
+    [[nodiscard]] const CardData* GetCardData(int cardId) const;
+
     /// The card identifier in each deck slot, slot 0 first.
     [[nodiscard]] const std::vector<int>& Deck() const { return deck; }
 

@@ -3,7 +3,6 @@
 #include "engine/assets/ComponentTypes.h"
 #include "game/ui/common/ButtonStateSwitcher.h"
 #include "game/ui/common/ButtonUI.h"
-#include "game/fx/CameraController.h"
 #include "game/ui/common/CurrencyIcon.h"
 #include "game/flow/GameController.h"
 #include "game/ui/HintScreen.h"
@@ -36,7 +35,6 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<Utilities::SafeAreaFitter>("SafeAreaFitter");
     ComponentTypes::Register<Utilities::ParentChanger>("ParentChanger");
     ComponentTypes::Register<Utilities::QualityChanger>("QualityChanger");
-    ComponentTypes::Register<Cameras::CameraController>("CameraController");
     ComponentTypes::Register<LobbyCloud>("LobbyCloud");
 }
 

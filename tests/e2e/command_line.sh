@@ -6,7 +6,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 data=$(mktemp -d); trap 'rm -rf "$data"' EXIT
 
 out=$("$exe" --help) || fail "--help exited $?"
-for flag in --headless --frames --seconds --seed --data-dir --assets --lang --log-level --screenshot --scene --print-progress; do
+for flag in --headless --frames --seconds --seed --data-dir --assets --lang --log-level --screenshot --scene --print-progress --dev; do
   grep -q -- "$flag" <<<"$out" || fail "--help does not mention $flag"
 done
 
@@ -22,4 +22,5 @@ done
 
 "$exe" --headless --frames 60 --data-dir "$data" --log-level warning || fail "headless 60 frames exited $?"
 "$exe" --headless --seconds 0.5 --seed 7 --data-dir "$data" --log-level warning || fail "headless 0.5 s exited $?"
+"$exe" --headless --frames 10 --dev --data-dir "$data" --log-level warning || fail "headless --dev exited $?"
 echo "command line: ok"

@@ -11,6 +11,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/input/scripted/ScriptedInput.h"
 #include "game/core/CoreComponentTypes.h"
+#include "game/fx/FxComponentTypes.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UIComponentTypes.h"
 #include "tests/game/core/GameCoreTest.h"
@@ -29,6 +30,7 @@ protected:
         GameCoreTest::SetUp();
         CoreComponentTypes::Register();
         UI::UIComponentTypes::Register();
+        FxComponentTypes::Register();
     }
 
     /// Copies the "UI" entity of Scenes/First.json into the first scene and returns its controller.

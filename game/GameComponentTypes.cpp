@@ -1,0 +1,21 @@
+#include "game/GameComponentTypes.h"
+
+#include "game/combat/CombatComponentTypes.h"
+#include "game/core/CoreComponentTypes.h"
+#include "game/debug/SandboxTypes.h"
+#include "game/fx/FxComponentTypes.h"
+#include "game/match/MatchComponentTypes.h"
+#include "game/ui/UIComponentTypes.h"
+
+namespace Tarvolin {
+
+void GameComponentTypes::Register() {
+    CoreComponentTypes::Register();
+    UI::UIComponentTypes::Register();
+    Gameplay::CombatComponentTypes::Register();
+    Gameplay::MatchComponentTypes::Register();
+    FxComponentTypes::Register();
+    Debug::SandboxTypes::Register();
+}
+
+}  // namespace Tarvolin
