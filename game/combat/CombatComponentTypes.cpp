@@ -6,14 +6,21 @@
 #include "game/combat/BuildingPiece.h"
 #include "game/combat/CombatText.h"
 #include "game/combat/DamageableBase.h"
+#include "game/combat/Flamethrower.h"
+#include "game/combat/FlamethrowerSkin.h"
 #include "game/combat/Footman.h"
 #include "game/combat/GroundGenerator.h"
 #include "game/combat/GroundGizmos.h"
 #include "game/combat/GroundSplineDuplicator.h"
 #include "game/combat/HealthBar.h"
+#include "game/combat/Kamikaze.h"
 #include "game/combat/OutOfBoundsDestructor.h"
+#include "game/combat/Paratrooper.h"
+#include "game/combat/ParatrooperSkin.h"
 #include "game/combat/PhysicalPiece.h"
 #include "game/combat/SpawnBox.h"
+#include "game/combat/Spearman.h"
+#include "game/combat/Tank.h"
 #include "game/combat/TeamSprite.h"
 #include "game/combat/UnitAnimator.h"
 #include "game/combat/UnitSkin.h"
@@ -29,6 +36,13 @@ void CombatComponentTypes::Register() {
     ComponentTypes::Register<GroundGizmos>("GroundGizmos");
     ComponentTypes::Register<GroundSplineDuplicator>("GroundSplineDuplicator");
     ComponentTypes::Register<Units::Footman>("Footman");
+    ComponentTypes::Register<Units::Spearman>("Spearman");
+    ComponentTypes::Register<Units::Kamikaze>("Kamikaze");
+    ComponentTypes::Register<Units::Paratrooper>("Paratrooper");
+    ComponentTypes::Register<Units::Tank>("Tank");
+    ComponentTypes::Register<Units::Flamethrower>("Flamethrower");
+    ComponentTypes::Register<Units::ParatrooperSkin>("ParatrooperSkin");
+    ComponentTypes::Register<Units::FlamethrowerSkin>("FlamethrowerSkin");
     ComponentTypes::Register<Units::UnitSkin>("UnitSkin");
     ComponentTypes::Register<Units::UnitAnimator>("UnitAnimator");
     ComponentTypes::Register<AnimationEventsInterceptor>("AnimationEventsInterceptor");

@@ -78,6 +78,12 @@ void MeleeUnit::PerformAttack() {
     Engine::Destroy(&copy, HitEffectSeconds);
 }
 
+Engine::Vector2 MeleeUnit::Facing() const {
+    Engine::Vector3 right = GetTransform().Right();
+    Engine::Vector2 facing{right.x, right.y};
+    return GetTransform().LossyScale().x < 0 ? facing * -1.f : facing;
+}
+
 void MeleeUnit::OnPhysicsStep() {
     Engine::PhysicsBody* physics = Body();
     if (!IsActive() || !physics) return;

@@ -46,6 +46,8 @@ protected:
     void BehaviourUpdate() override;
     [[nodiscard]] DamageableBase* GetTarget() override;
     void PerformAttack() override;
+    /// The way the unit looks in the plane of the game: its right axis, reversed while it is mirrored to face left.
+    [[nodiscard]] Engine::Vector2 Facing() const;
 
 private:
     /// Starts a jump when the unit is stuck: at once against its own solid wall, else by chance once the cooldown
