@@ -24,6 +24,7 @@
 #include "engine/core/Entity.h"
 #include "game/combat/GroundTemplateWriter.h"
 #include "game/debug/ArenaPreview.h"
+#include "game/debug/SkirmishKinds.h"
 #include "game/debug/SkirmishSpawner.h"
 #include "game/debug/SiegeScene.h"
 
@@ -52,6 +53,14 @@ bool LoadDeveloperScene(const std::string& name) {
     }
     Engine::Scenes::SetCurrent(*scene);
     return true;
+}
+
+/// The UnitsBank items of kinds the command line has checked against the known ones.
+std::vector<Tarvolin::Gameplay::Units::UnitID> KindIDs(const std::vector<std::string>& kinds) {
+    std::vector<Tarvolin::Gameplay::Units::UnitID> ids;
+    for (const std::string& kind : kinds)
+        ids.emplace_back(Tarvolin::Debug::SkirmishKinds::Find(kind).value_or(0));
+    return ids;
 }
 
 /// The developer scene Arena shows the arena asked for with --arena.
@@ -164,13 +173,15 @@ int Run(const CommandLine& cl) {
     if (!cl.generateGround.empty()) return ShutDown(GenerateGround(cl.generateGround));
     bool started = cl.scene.empty() ? Engine::Scenes::LoadFirst("Scenes/First") : LoadDeveloperScene(cl.scene);
     if (!started || (cl.arena && cl.scene == "Arena" && !PickArena(*cl.arena))) return ShutDown(1);
-    if (cl.units) {
+    if (cl.units || !cl.kinds.empty()) {
         auto* skirmish = Tarvolin::Debug::SkirmishSpawner::Instance();
         if (!skirmish) {
-            Engine::Log::Error("App", "--units needs a scene with a SkirmishSpawner (--scene Skirmish)");
+            Engine::Log::Error("App", "--units and --kinds need a scene with a SkirmishSpawner (--scene Skirmish)");
             return ShutDown(1);
         }
-        skirmish->SetUnitsPerSide(*cl.units);
+        if (cl.units) skirmish->SetUnitsPerSide(*cl.units);
+        skirmish->SetKinds(Tarvolin::Gameplay::EUnitTeam::Player, KindIDs(cl.kinds));
+        skirmish->SetKinds(Tarvolin::Gameplay::EUnitTeam::Enemy, KindIDs(cl.vs.empty() ? cl.kinds : cl.vs));
     }
     if (cl.printProgress) {
         // One frame runs the start-up that brings the document up to date; then it is shown as it would be saved.

@@ -45,37 +45,48 @@ std::vector<Gameplay::Units::Unit*> SkirmishSpawner::Units() const {
     return alive;
 }
 
+void SkirmishSpawner::SetKinds(Gameplay::EUnitTeam team, std::vector<Gameplay::Units::UnitID> kinds) {
+    (team == Gameplay::EUnitTeam::Player ? playerKinds : enemyKinds) = std::move(kinds);
+}
+
 void SkirmishSpawner::OnFirstFrame() {
-    PlaceSide(Gameplay::EUnitTeam::Player);
-    PlaceSide(Gameplay::EUnitTeam::Enemy);
+    PlaceSide(Gameplay::EUnitTeam::Player, playerKinds.empty() ? std::vector{unit} : playerKinds);
+    PlaceSide(Gameplay::EUnitTeam::Enemy, enemyKinds.empty() ? std::vector{unit} : enemyKinds);
     Engine::StartRoutine(*this, ActivateLater());
 }
 
-void SkirmishSpawner::PlaceSide(Gameplay::EUnitTeam team) {
-    const Gameplay::Units::UnitConfig* config = unit.Item();
+void SkirmishSpawner::PlaceSide(Gameplay::EUnitTeam team, const std::vector<Gameplay::Units::UnitID>& kinds) {
+    float side = team == Gameplay::EUnitTeam::Player ? -1.f : 1.f;
+    int count = unitsPerSide * static_cast<int>(kinds.size());
+    for (int i = 0; i < count; ++i) {
+        Engine::Vector3 position{side * (frontX + float(i % columns) * spacing),
+                                 groundY + UnitHalfHeight + float(i / columns) * rankHeight, 0};
+        if (!PlaceUnit(team, kinds[static_cast<size_t>(i) % kinds.size()], position)) return;
+    }
+}
+
+bool SkirmishSpawner::PlaceUnit(Gameplay::EUnitTeam team, const Gameplay::Units::UnitID& kind,
+                                Engine::Vector3 position) {
+    const Gameplay::Units::UnitConfig* config = kind.Item();
     std::shared_ptr<Engine::Template> source = config ? config->Template().Get() : nullptr;
     if (!source) {
         Engine::Log::Error("Skirmish", fmt::format("unit {} has no configuration item or template; nothing is placed",
-                                                   unit.ID()));
-        return;
+                                                   kind.ID()));
+        return false;
     }
-    float side = team == Gameplay::EUnitTeam::Player ? -1.f : 1.f;
-    for (int i = 0; i < unitsPerSide; ++i) {
-        Engine::Vector3 position{side * (frontX + float(i % columns) * spacing),
-                                 groundY + UnitHalfHeight + float(i / columns) * rankHeight, 0};
-        Engine::Entity& copy = Engine::Templates::Copy(*source);
-        copy.GetTransform().SetPosition(position);
-        auto* fighter = copy.Find<Gameplay::Units::Unit>();
-        if (!fighter) {
-            Engine::Log::Error("Skirmish", fmt::format("{} has no Unit on its root", source->Name()));
-            Engine::Destroy(&copy);
-            return;
-        }
-        // The spawner's order: the team first, since health and damage depend on it.
-        fighter->SetTeam(team);
-        fighter->SetConfig(*config);
-        placed.emplace_back(fighter);
+    Engine::Entity& copy = Engine::Templates::Copy(*source);
+    copy.GetTransform().SetPosition(position);
+    auto* fighter = copy.Find<Gameplay::Units::Unit>();
+    if (!fighter) {
+        Engine::Log::Error("Skirmish", fmt::format("{} has no Unit on its root", source->Name()));
+        Engine::Destroy(&copy);
+        return false;
     }
+    // The spawner's order: the team first, since health and damage depend on it.
+    fighter->SetTeam(team);
+    fighter->SetConfig(*config);
+    placed.emplace_back(fighter);
+    return true;
 }
 
 Engine::Routine SkirmishSpawner::ActivateLater() {

@@ -1,0 +1,33 @@
+#include "game/debug/SkirmishKinds.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Tarvolin::Debug {
+namespace {
+
+constexpr std::array Kinds{
+    SkirmishKind{"Footman", 1},     SkirmishKind{"Spearman", 2}, SkirmishKind{"Kamikaze", 3},
+    SkirmishKind{"Paratrooper", 4}, SkirmishKind{"Tank", 5},     SkirmishKind{"Flamethrower", 6},
+};
+
+}  // namespace
+
+std::span<const SkirmishKind> SkirmishKinds::All() { return Kinds; }
+
+std::optional<int> SkirmishKinds::Find(std::string_view name) {
+    auto found = std::ranges::find(Kinds, name, &SkirmishKind::name);
+    if (found == Kinds.end()) return std::nullopt;
+    return found->unitID;
+}
+
+std::string SkirmishKinds::Names() {
+    std::string names;
+    for (const SkirmishKind& kind : Kinds) {
+        if (!names.empty()) names += ", ";
+        names += kind.name;
+    }
+    return names;
+}
+
+}  // namespace Tarvolin::Debug
