@@ -168,8 +168,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--generate-ground is a development aid: add --dev";
         return std::nullopt;
     }
-    if (cl.arena && cl.scene != "Arena") {
-        error = "--arena picks what the developer scene shows: use it with --scene Arena";
+    if (cl.arena && cl.scene != "Arena" && cl.scene != "Siege") {
+        error = "--arena picks what the developer scene shows: use it with --scene Arena or --scene Siege";
         return std::nullopt;
     }
     return cl;

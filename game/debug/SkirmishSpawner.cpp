@@ -5,15 +5,11 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Fields.h"
-#include "engine/assets/Template.h"
-#include "engine/assets/Templates.h"
-#include "engine/core/Entity.h"
-#include "engine/core/Log.h"
-#include "engine/core/Transform.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/Routines.h"
 #include "engine/routines/Wait.h"
 #include "game/combat/Unit.h"
+#include "game/debug/DebugUnitPlacer.h"
 
 namespace Tarvolin::Debug {
 namespace {
@@ -52,28 +48,12 @@ void SkirmishSpawner::OnFirstFrame() {
 }
 
 void SkirmishSpawner::PlaceSide(Gameplay::EUnitTeam team) {
-    const Gameplay::Units::UnitConfig* config = unit.Item();
-    std::shared_ptr<Engine::Template> source = config ? config->Template().Get() : nullptr;
-    if (!source) {
-        Engine::Log::Error("Skirmish", fmt::format("unit {} has no configuration item or template; nothing is placed",
-                                                   unit.ID()));
-        return;
-    }
     float side = team == Gameplay::EUnitTeam::Player ? -1.f : 1.f;
     for (int i = 0; i < unitsPerSide; ++i) {
         Engine::Vector3 position{side * (frontX + float(i % columns) * spacing),
                                  groundY + UnitHalfHeight + float(i / columns) * rankHeight, 0};
-        Engine::Entity& copy = Engine::Templates::Copy(*source);
-        copy.GetTransform().SetPosition(position);
-        auto* fighter = copy.Find<Gameplay::Units::Unit>();
-        if (!fighter) {
-            Engine::Log::Error("Skirmish", fmt::format("{} has no Unit on its root", source->Name()));
-            Engine::Destroy(&copy);
-            return;
-        }
-        // The spawner's order: the team first, since health and damage depend on it.
-        fighter->SetTeam(team);
-        fighter->SetConfig(*config);
+        Gameplay::Units::Unit* fighter = DebugUnitPlacer::Place(unit, team, position, "Skirmish");
+        if (!fighter) return;  // logged; every further copy would fail the same way
         placed.emplace_back(fighter);
     }
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The developer scene Siege drawn offscreen two and twenty seconds in: both buildings stand at first; by the end
-# the stand-in attack has broken the player's, so far fewer stone pixels are left and debris lies by the ground.
+# the opponent's footmen have broken the player's, so far fewer stone pixels are left and debris lies by the ground.
 set -u
 exe=$1
 check=$3
