@@ -169,7 +169,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return std::nullopt;
     }
     if (cl.arena && cl.scene != "Arena" && cl.scene != "Siege") {
-        error = "--arena picks what the developer scene shows: use it with --scene Arena or --scene Siege";
+        error = "--arena picks what a developer scene stands on: use it with --scene Arena or --scene Siege";
         return std::nullopt;
     }
     return cl;
