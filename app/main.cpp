@@ -172,6 +172,7 @@ int Run(const CommandLine& cl) {
     Tarvolin::Debug::SiegeScene::SetOptions({cl.building, cl.arena});
     if (!cl.generateGround.empty()) return ShutDown(GenerateGround(cl.generateGround));
     bool started = cl.scene.empty() ? Engine::Scenes::LoadFirst("Scenes/First") : LoadDeveloperScene(cl.scene);
+    // Siege reads its arena from its options (set above) when it starts.
     if (!started || (cl.arena && cl.scene == "Arena" && !PickArena(*cl.arena))) return ShutDown(1);
     if (cl.units || !cl.kinds.empty()) {
         auto* skirmish = Tarvolin::Debug::SkirmishSpawner::Instance();

@@ -54,8 +54,8 @@ private:
     /// has run out.
     void CheckForJump();
     Engine::Routine Jump(Engine::Vector2 direction, bool ignoreWalls);
-    /// True when `collider` is a solid wall of the unit's own building: a non-unit damageable of its team whose
-    /// collider does not let the team's units through.
+    /// True when `collider` is a solid wall of the unit's own building: a piece of its team not authored to let
+    /// the team's units through (`ignoreByUnits`).
     [[nodiscard]] bool IsOwnSolidWall(const Engine::Collider& collider) const;
     void RestartJumpCooldown();
 

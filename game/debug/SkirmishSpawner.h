@@ -40,8 +40,7 @@ public:
 
 private:
     void PlaceSide(Gameplay::EUnitTeam team, const std::vector<Gameplay::Units::UnitID>& kinds);
-    /// One unit of `kind` for `team` at `position`; false, logged, when the kind cannot be placed.
-    bool PlaceUnit(Gameplay::EUnitTeam team, const Gameplay::Units::UnitID& kind, Engine::Vector3 position);
+
     Engine::Routine ActivateLater();
 
     Gameplay::Units::UnitID unit;
