@@ -122,8 +122,14 @@ Engine::Routine Paratrooper::RocketJump(Engine::Vector2 landing) {
     co_await Engine::WaitSeconds(seconds);
     DropRocket();
     if (Engine::Entity* shown = weapon.Get()) shown->Activate(true);
-    if (Engine::Collider* own = Col2D()) own->SetExcludedLayers(0);
     if (!fightOver) MeleeKind::Activate();
+    // Paratroopers of one side often come down on the same roof through each other: touching again while they
+    // still overlap would fling them apart, so their own side counts again once they stand clear.
+    co_await Engine::While([this] {
+        const Engine::Collider* own = Col2D();
+        return own && !Engine::Physics::QueryOverlapping(*own, own->ExcludedLayers()).empty();
+    });
+    if (Engine::Collider* own = Col2D()) own->SetExcludedLayers(0);
 }
 
 void Paratrooper::DropRocket() {

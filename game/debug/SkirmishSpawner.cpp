@@ -1,6 +1,8 @@
 #include "game/debug/SkirmishSpawner.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -12,7 +14,9 @@
 #include "engine/routines/Routines.h"
 #include "engine/routines/Wait.h"
 #include "engine/time/Time.h"
+#include "engine/physics/Collider.h"
 #include "game/combat/Building.h"
+#include "game/combat/BuildingPiece.h"
 #include "game/combat/Unit.h"
 #include "game/core/EventBus.h"
 #include "game/debug/DebugBattlefield.h"
@@ -24,6 +28,10 @@ namespace {
 
 /// Half the height of a unit's capsule: where its centre sits above the ground.
 constexpr float UnitHalfHeight = 0.4f;
+/// Half a unit's width and a little room: how far the ranks stay from a building's nearest piece.
+constexpr float BuildingClearance = 0.4f;
+/// An arena's ground is not flat: the units start this much higher and fall the rest of the way.
+constexpr float ArenaDrop = 0.3f;
 
 }  // namespace
 
@@ -80,21 +88,35 @@ Gameplay::Level* SkirmishSpawner::PlaceArena() {
     return battlefield;
 }
 
-Engine::Vector3 SkirmishSpawner::RankPosition(Gameplay::EUnitTeam team, int i) const {
+Engine::Vector3 SkirmishSpawner::RankPosition(Gameplay::EUnitTeam team, int i, int perRank, float lift) const {
     float side = team == Gameplay::EUnitTeam::Player ? -1.f : 1.f;
-    return {side * (frontX + float(i % columns) * spacing), groundY + UnitHalfHeight + float(i / columns) * rankHeight,
-            0};
+    return {side * (frontX + float(i % perRank) * spacing),
+            groundY + UnitHalfHeight + lift + float(i / perRank) * rankHeight, 0};
+}
+
+int SkirmishSpawner::ColumnsBefore(const Gameplay::Buildings::Building& home) const {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const auto& piece : home.Pieces())
+        if (const Engine::Collider* collider = piece ? piece->Col2D() : nullptr) {
+            Engine::BoundingBox bounds = collider->Bounds();
+            nearest = std::min({nearest, std::abs(bounds.min.x), std::abs(bounds.max.x)});
+        }
+    float room = nearest - BuildingClearance - frontX;
+    return std::clamp(room < 0 ? 1 : int(room / spacing) + 1, 1, columns);
 }
 
 void SkirmishSpawner::PlaceSide(Gameplay::EUnitTeam team, const std::vector<Gameplay::Units::UnitID>& kinds,
                                 const Gameplay::Buildings::Building* home) {
+    // Units of one side collide with each other, so no two may start overlapping: between the buildings the ranks
+    // stop short of the nearest piece and grow upward instead.
+    int perRank = home ? ColumnsBefore(*home) : columns;
+    float lift = home ? ArenaDrop : 0;
     int count = unitsPerSide * static_cast<int>(kinds.size());
     for (int i = 0; i < count; ++i) {
         const Gameplay::Units::UnitID& kind = kinds[static_cast<size_t>(i) % kinds.size()];
-        Gameplay::Units::Unit* fighter = DebugUnitPlacer::Place(kind, team, RankPosition(team, i), "Skirmish");
+        Gameplay::Units::Unit* fighter =
+            DebugUnitPlacer::Place(kind, team, RankPosition(team, i, perRank, lift), "Skirmish");
         if (!fighter) return;  // logged; every further copy would fail the same way
-        // Units of one side pass through each other, so several may share a spawn point as they do in a match.
-        if (home) fighter->GetTransform().SetPosition(home->GetRandomSpawnPosition(fighter->UnitType()));
         placed.emplace_back(fighter);
     }
 }

@@ -32,7 +32,7 @@ namespace Tarvolin::Debug {
 /// SetKinds names) for each side on the flat ground, the player's left of the centre facing right and the
 /// opponent's mirrored, in ranks of `columns` spaced like a card's units; activateDelay seconds later every one of
 /// them starts fighting. With an arena (SetArena) the fight stands on that arena's ground between both sides'
-/// `building`, each unit leaving its own building's spawn points as in a match. When a side has no units left, or
+/// `building`, the ranks shortened to fit between them. When a side has no units left, or
 /// timeLimit seconds of fight have passed, it logs one info line "skirmish result: winner=<Player|Enemy|none>
 /// seconds=<s> player=<n> enemy=<n>" (units left) so scripts can compare kinds; the fight itself goes on.
 class SkirmishSpawner final : public StaticSceneService<SkirmishSpawner> {
@@ -63,8 +63,10 @@ private:
     [[nodiscard]] Gameplay::Level* PlaceArena();
     void PlaceSide(Gameplay::EUnitTeam team, const std::vector<Gameplay::Units::UnitID>& kinds,
                    const Gameplay::Buildings::Building* home);
-    /// Where the i-th unit of a side stands on the flat ground.
-    [[nodiscard]] Engine::Vector3 RankPosition(Gameplay::EUnitTeam team, int i) const;
+    /// Where the i-th unit of a side starts, in ranks of `perRank`, `lift` above the ground's authored top.
+    [[nodiscard]] Engine::Vector3 RankPosition(Gameplay::EUnitTeam team, int i, int perRank, float lift) const;
+    /// How many units of a rank fit between the centre's frontX and the side's building (at least 1).
+    [[nodiscard]] int ColumnsBefore(const Gameplay::Buildings::Building& home) const;
     [[nodiscard]] int UnitsLeft(Gameplay::EUnitTeam team) const;
 
     /// Sets the units going after activateDelay, then watches for the result.
