@@ -2,6 +2,8 @@
 
 #include "engine/assets/ComponentTypes.h"
 #include "game/combat/AnimationEventsInterceptor.h"
+#include "game/combat/Archer.h"
+#include "game/combat/ArrowProjectile.h"
 #include "game/combat/Building.h"
 #include "game/combat/BuildingPiece.h"
 #include "game/combat/CombatText.h"
@@ -21,6 +23,16 @@
 #include "game/combat/WorldAttachable.h"
 
 namespace Tarvolin::Gameplay {
+namespace {
+
+/// The ranged kinds and what they put in the air.
+void RegisterRanged() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<Units::Archer>("Archer");
+    ComponentTypes::Register<Projectiles::ArrowProjectile>("ArrowProjectile");
+}
+
+}  // namespace
 
 void CombatComponentTypes::Register() {
     using Engine::ComponentTypes;
@@ -42,6 +54,7 @@ void CombatComponentTypes::Register() {
     ComponentTypes::Register<Buildings::SpawnBox>("SpawnBox");
     ComponentTypes::Register<Buildings::UnitSpawnPoint>("UnitSpawnPoint");
     ComponentTypes::Register<Buildings::TeamSprite>("TeamSprite");
+    RegisterRanged();
 }
 
 }  // namespace Tarvolin::Gameplay
