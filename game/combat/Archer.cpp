@@ -6,11 +6,6 @@
 
 namespace Tarvolin::Gameplay::Units {
 
-void Archer::UpgradeParameters::Reflect(Engine::Fields& fields) {
-    UpgradeMultipliers::Reflect(fields);
-    fields.Field("cooldown", cooldown, {0, 1e3f});
-}
-
 void Archer::Reflect(Engine::Fields& fields) {
     RangedUnit::Reflect(fields);
     upgradeParameters.Reflect(fields, "upgradeParameters");

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Subscription.h"
 #include "game/combat/RangedUnit.h"
-#include "game/combat/UpgradeMultipliers.h"
+#include "game/combat/CooldownUpgrade.h"
 #include "game/combat/UpgradeTable.h"
 
 namespace Tarvolin::Gameplay::Units {
@@ -9,15 +9,7 @@ namespace Tarvolin::Gameplay::Units {
 /// Shoots one arrow at a time; the opponent's arrows wear the enemy sprite. Upgrades shorten its attack cooldown.
 class Archer final : public RangedUnit {
 public:
-    /// One upgrade level: the multipliers and the attack cooldown it sets (seconds).
-    class UpgradeParameters : public UpgradeMultipliers {
-    public:
-        [[nodiscard]] float Cooldown() const { return cooldown; }
-        void Reflect(Engine::Fields& fields);
-
-    private:
-        float cooldown = 1;
-    };
+    using UpgradeParameters = CooldownUpgrade;
 
     void Upgrade() override;
     [[nodiscard]] int GetMaxUpgradeLevel() const override { return upgradeParameters.MaxLevel(); }

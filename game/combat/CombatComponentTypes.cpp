@@ -4,6 +4,10 @@
 #include "game/combat/AnimationEventsInterceptor.h"
 #include "game/combat/Archer.h"
 #include "game/combat/ArrowProjectile.h"
+#include "game/combat/BombProjectile.h"
+#include "game/combat/Bomber.h"
+#include "game/combat/Cannon.h"
+#include "game/combat/Catapult.h"
 #include "game/combat/Building.h"
 #include "game/combat/BuildingPiece.h"
 #include "game/combat/CombatText.h"
@@ -15,6 +19,7 @@
 #include "game/combat/HealthBar.h"
 #include "game/combat/OutOfBoundsDestructor.h"
 #include "game/combat/PhysicalPiece.h"
+#include "game/combat/SimplePhysicalBombProjectile.h"
 #include "game/combat/SpawnBox.h"
 #include "game/combat/TeamSprite.h"
 #include "game/combat/UnitAnimator.h"
@@ -29,7 +34,12 @@ namespace {
 void RegisterRanged() {
     using Engine::ComponentTypes;
     ComponentTypes::Register<Units::Archer>("Archer");
+    ComponentTypes::Register<Units::Bomber>("Bomber");
+    ComponentTypes::Register<Units::Catapult>("Catapult");
+    ComponentTypes::Register<Units::Cannon>("Cannon");
     ComponentTypes::Register<Projectiles::ArrowProjectile>("ArrowProjectile");
+    ComponentTypes::Register<Projectiles::BombProjectile>("BombProjectile");
+    ComponentTypes::Register<Projectiles::SimplePhysicalBombProjectile>("SimplePhysicalBombProjectile");
 }
 
 }  // namespace

@@ -8,15 +8,18 @@
 #include "engine/render/SpriteVisual.h"
 #include "game/combat/ArrowProjectile.h"
 #include "game/combat/ProjectileBase.h"
+#include "game/combat/SimplePhysicalBombProjectile.h"
 #include "game/core/GeneralParameters.h"
 #include "game/core/Global.h"
 #include "tests/game/combat/RangedTest.h"
+#include "tests/support/CaseName.h"
 
 using Tarvolin::Gameplay::DamageableBase;
 using Tarvolin::Gameplay::EUnitTeam;
 using Tarvolin::Gameplay::Projectiles::ArrowProjectile;
 using Tarvolin::Gameplay::Projectiles::ProjectileBase;
 using Tarvolin::Gameplay::Projectiles::ProjectileParameters;
+using Tarvolin::Gameplay::Projectiles::SimplePhysicalBombProjectile;
 
 namespace {
 
@@ -29,13 +32,18 @@ protected:
             {"type": "CircleCollider", "radius": 0.06},
             {"type": "ArrowProjectile", "spreadStrength": 0)" + (fields.empty() ? "" : ", " + fields) + "}]}");
         auto& arrow = *entity.Find<ArrowProjectile>();
+        arrow.SetParameters(Aimed(target));
+        return arrow;
+    }
+
+    /// 10 damage at `target` for the Enemy side, without randomness.
+    static ProjectileParameters Aimed(Engine::Vector3 target) {
         ProjectileParameters parameters;
         parameters.TargetPoint = target;
         parameters.TargetTeam = EUnitTeam::Enemy;
         parameters.Damage = 10;
         parameters.RandomizeValues = false;
-        arrow.SetParameters(parameters);
-        return arrow;
+        return parameters;
     }
 };
 
@@ -58,14 +66,53 @@ TEST_F(ProjectileTest, AZeroFlightDurationIsRaisedToTheMinimumWithAWarning) {
     EXPECT_NEAR(arrow.InitialVelocity().x, 4 / ProjectileBase::MinFlightSeconds, 1e-2f);
 }
 
-TEST_F(ProjectileTest, AnArrowIsSpentByItsFirstContactAndHurtsOnlyOneOfTwoTouchingTargets) {
-    // Two targets side by side, touching where the arrow comes straight down: both touches begin in one step.
+struct FirstContactCase {
+    const char* name;
+    const char* component;  // the projectile's component, authored
+    int hits;               // hits the two touching targets take together
+};
+
+class FirstContactTest : public ProjectileTest, public ::testing::WithParamInterface<FirstContactCase> {};
+
+TEST_P(FirstContactTest, AProjectileIsSpentByItsFirstContactEvenWhenTwoBeginInOneStep) {
+    // Two targets side by side, touching where the projectile comes straight down: both touches begin in one step.
     DamageableBase& left = Dummy(-0.25f);
     DamageableBase& right = Dummy(0.25f);
-    Arrow({0, StandingY + 1.5f, 0}, {0, StandingY - 2, 0});
+    int hits = 0;
+    Engine::Subscription countLeft = left.OnDamageTaken.Add([&hits] { ++hits; });
+    Engine::Subscription countRight = right.OnDamageTaken.Add([&hits] { ++hits; });
+    Engine::Entity& entity = Copy(R"({"name": "Shot", "transform": {"position": [0, )" +
+                                  std::to_string(StandingY + 1.5f) + R"(, 0]}, "components": [
+        {"type": "PhysicsBody", "mass": 0.1}, {"type": "CircleCollider", "radius": 0.06}, )" +
+                                  GetParam().component + "]}");
+    ProjectileParameters parameters = Aimed({0, StandingY - 2, 0});
+    if (auto* ballistic = entity.Find<ProjectileBase>()) ballistic->SetParameters(parameters);
+    if (auto* physical = entity.Find<SimplePhysicalBombProjectile>()) physical->SetParameters(parameters);
     Seconds(1.5f);
-    float oneHit = left.CalculateDamage(Tarvolin::Gameplay::Units::EAttackType::Footman, 10);
-    EXPECT_FLOAT_EQ(Taken(left) + Taken(right), oneHit);
+    EXPECT_EQ(hits, GetParam().hits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FirstContactTest,
+    ::testing::Values(FirstContactCase{"Arrow", R"({"type": "ArrowProjectile", "spreadStrength": 0})", 1},
+                      // One explosion reaches both targets once each; a second one would hit each again.
+                      FirstContactCase{"Bomb", R"({"type": "BombProjectile", "spreadStrength": 0, "explosionRadius": 1})", 2},
+                      FirstContactCase{"PhysicalBomb", R"({"type": "SimplePhysicalBombProjectile", "explosionRadius": 1})", 2}),
+    Tarvolin::Testing::ByName{});
+
+TEST_F(ProjectileTest, ABombHurtsOnlyTheSideItWasAimedAt) {
+    DamageableBase& enemy = Dummy(-0.3f, EUnitTeam::Enemy);
+    DamageableBase& player = Dummy(0.3f, EUnitTeam::Player);
+    DamageableBase& neutral = Dummy(0.9f, EUnitTeam::Neutral);
+    Engine::Entity& entity = Copy(R"({"name": "Bomb", "transform": {"position": [0, )" +
+                                  std::to_string(StandingY + 1.5f) + R"(, 0]}, "components": [
+        {"type": "CircleCollider", "radius": 0.06},
+        {"type": "BombProjectile", "spreadStrength": 0, "explosionRadius": 2}]})");
+    entity.Find<ProjectileBase>()->SetParameters(Aimed({0, StandingY - 2, 0}));
+    Seconds(1.5f);
+    EXPECT_GT(Taken(enemy), 0);
+    EXPECT_FLOAT_EQ(Taken(player), 0);
+    EXPECT_FLOAT_EQ(Taken(neutral), 0);
 }
 
 TEST_F(ProjectileTest, AnArrowPassesThroughTheSideThatFiredIt) {

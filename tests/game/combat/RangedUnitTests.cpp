@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/SpriteVisual.h"
 #include "game/combat/Archer.h"
+#include "game/combat/Cannon.h"
 #include "game/combat/ArrowProjectile.h"
 #include "game/combat/Footman.h"
 #include "tests/game/combat/RangedTest.h"
@@ -95,6 +97,32 @@ TEST_P(ArrowSpriteTest, TheOpponentsArrowsShowTheEnemySprite) {
 INSTANTIATE_TEST_SUITE_P(Sides, ArrowSpriteTest,
                          ::testing::Values(ArrowSpriteCase{"Player", EUnitTeam::Player, "ArrowPlayer"},
                                            ArrowSpriteCase{"Enemy", EUnitTeam::Enemy, "ArrowEnemy"}),
+                         Tarvolin::Testing::ByName{});
+
+}  // namespace
+
+namespace {
+
+struct SalvoCase {
+    const char* name;
+    int projectilesCount;
+    std::vector<float> angles;  // of the secondary bombs, with a spread of 20 degrees
+};
+
+class CannonSalvoTest : public ::testing::TestWithParam<SalvoCase> {};
+
+TEST_P(CannonSalvoTest, SecondaryBombsFanOutAroundTheMainShot) {
+    std::vector<float> angles = Tarvolin::Gameplay::Units::Cannon::SalvoAngles(GetParam().projectilesCount, 20);
+    ASSERT_EQ(angles.size(), GetParam().angles.size());
+    for (size_t i = 0; i < angles.size(); ++i) EXPECT_FLOAT_EQ(angles[i], GetParam().angles[i]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CannonSalvoTest,
+                         ::testing::Values(SalvoCase{"One", 1, {}}, SalvoCase{"Two", 2, {10}},
+                                           SalvoCase{"Three", 3, {-20, 20}},
+                                           // The middle bomb would fly with the main shot; it takes half the one
+                                           // before it.
+                                           SalvoCase{"Four", 4, {-20, -10, 20}}),
                          Tarvolin::Testing::ByName{});
 
 }  // namespace
