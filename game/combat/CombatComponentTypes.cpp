@@ -17,11 +17,15 @@
 #include "game/combat/GroundGizmos.h"
 #include "game/combat/GroundSplineDuplicator.h"
 #include "game/combat/HealthBar.h"
+#include "game/combat/LighteningScript.h"
+#include "game/combat/Mage.h"
+#include "game/combat/MageProjectile.h"
 #include "game/combat/OutOfBoundsDestructor.h"
 #include "game/combat/PhysicalPiece.h"
 #include "game/combat/SimplePhysicalBombProjectile.h"
 #include "game/combat/SpawnBox.h"
 #include "game/combat/TeamSprite.h"
+#include "game/combat/TeslaCannon.h"
 #include "game/combat/UnitAnimator.h"
 #include "game/combat/UnitSkin.h"
 #include "game/combat/UnitSpawnPoint.h"
@@ -37,9 +41,13 @@ void RegisterRanged() {
     ComponentTypes::Register<Units::Bomber>("Bomber");
     ComponentTypes::Register<Units::Catapult>("Catapult");
     ComponentTypes::Register<Units::Cannon>("Cannon");
+    ComponentTypes::Register<Units::Mage>("Mage");
+    ComponentTypes::Register<Units::TeslaCannon>("TeslaCannon");
     ComponentTypes::Register<Projectiles::ArrowProjectile>("ArrowProjectile");
     ComponentTypes::Register<Projectiles::BombProjectile>("BombProjectile");
     ComponentTypes::Register<Projectiles::SimplePhysicalBombProjectile>("SimplePhysicalBombProjectile");
+    ComponentTypes::Register<Projectiles::MageProjectile>("MageProjectile");
+    ComponentTypes::Register<LighteningScript>("LighteningScript");
 }
 
 }  // namespace

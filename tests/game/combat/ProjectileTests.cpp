@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteVisual.h"
 #include "game/combat/ArrowProjectile.h"
+#include "game/combat/LighteningScript.h"
 #include "game/combat/ProjectileBase.h"
 #include "game/combat/SimplePhysicalBombProjectile.h"
 #include "game/core/GeneralParameters.h"
@@ -121,6 +123,38 @@ TEST_F(ProjectileTest, AnArrowPassesThroughTheSideThatFiredIt) {
     Arrow({0, StandingY + 1.5f, 0}, {0, StandingY - 2, 0});
     Seconds(1.5f);
     EXPECT_FLOAT_EQ(Taken(own), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProjectileTest, ALightningChainWhoseMiddleTargetIsDestroyedDrawsToItsLastCentre) {
+    DamageableBase& first = Dummy(1);
+    DamageableBase& middle = Dummy(2);
+    DamageableBase& last = Dummy(3);
+    Engine::Entity& entity = Copy(R"({"name": "Chain", "components": [
+        {"type": "LighteningScript", "columns": 2, "rows": 2, "framesPerSecond": 30}]})");
+    auto& chain = *entity.Find<LighteningScript>();
+    chain.SetTargets({&first, &middle, &last});
+    Engine::Vector3 middleCentre = middle.Center();
+    Engine::DestroyNow(&middle.GetEntity());
+    Seconds(0.1f);
+    std::vector<Engine::Vector3> points = chain.DrawnPoints();
+    ASSERT_EQ(points.size(), 4u);  // the chain's own position, then each target
+    EXPECT_EQ(points[2], middleCentre);
+    EXPECT_EQ(points[3], last.Center());
+}
+
+TEST_F(ProjectileTest, AZeroSheetSizeOrRateIsRaisedToItsMinimumWithAWarning) {
+    Engine::Entity& entity = Copy(R"({"name": "Chain", "components": [
+        {"type": "LighteningScript", "columns": 0, "rows": 0, "framesPerSecond": 0}]})");
+    EXPECT_TRUE(HasLog(Engine::ELogLevel::Warning, {"columns"}));
+    EXPECT_TRUE(HasLog(Engine::ELogLevel::Warning, {"rows"}));
+    EXPECT_TRUE(HasLog(Engine::ELogLevel::Warning, {"framesPerSecond"}));
+    entity.Find<LighteningScript>()->SetTargets({&Dummy(1)});
+    Seconds(0.5f);
+    EXPECT_EQ(entity.Find<LighteningScript>()->DrawnPoints().size(), 2u);
 }
 
 }  // namespace

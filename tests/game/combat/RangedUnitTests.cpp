@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "game/combat/Cannon.h"
 #include "game/combat/ArrowProjectile.h"
 #include "game/combat/Footman.h"
+#include "game/combat/Mage.h"
+#include "game/combat/MageProjectile.h"
+#include "game/combat/TeslaCannon.h"
 #include "tests/game/combat/RangedTest.h"
 #include "tests/support/CaseName.h"
 
@@ -124,5 +128,132 @@ INSTANTIATE_TEST_SUITE_P(Counts, CannonSalvoTest,
                                            // before it.
                                            SalvoCase{"Four", 4, {-20, -10, 20}}),
                          Tarvolin::Testing::ByName{});
+
+}  // namespace
+
+namespace {
+
+using Tarvolin::Gameplay::Projectiles::MageProjectile;
+using Tarvolin::Gameplay::Projectiles::MageProjectileParameters;
+using Tarvolin::Gameplay::Units::Mage;
+using Tarvolin::Gameplay::Units::TeslaCannon;
+
+class MageTest : public RangedUnitTest {
+protected:
+    Mage& SpawnMage(float x, int targetsCount) {
+        return Spawn<Mage>("Mage", EUnitTeam::Player, x,
+                           R"("attackRange": 20, "spellTemplate": "Templates/Projectiles/Spell",
+                              "spellSpawnPoint": "Staff", "targetsSpreadRange": 1.2, "slowAmount": 0.4,
+                              "slowDuration": 3, "targetsCount": )" + std::to_string(targetsCount),
+                           R"({"name": "Staff", "transform": {"position": [0.3, 0.4, 0]}})");
+    }
+
+    /// A spell at `from` homing on `target`, for the Enemy side.
+    static MageProjectile& Spell(Engine::Vector3 from, Unit& target) {
+        Engine::Entity& entity = Copy(R"({"name": "Spell", "transform": {"position": [)" + std::to_string(from.x) +
+                                      ", " + std::to_string(from.y) + R"(, 0]}, "components": [
+            {"type": "PhysicsBody", "bodyType": "Kinematic", "gravityScale": 0},
+            {"type": "CircleCollider", "radius": 0.12, "sensor": true},
+            {"type": "MageProjectile", "speed": 6, "rotationSpeed": 10, "maxLifeTime": 4}]})");
+        MageProjectileParameters parameters;
+        parameters.TargetUnit = &target;
+        parameters.TargetTeam = EUnitTeam::Enemy;
+        parameters.Damage = 10;
+        parameters.SlowAmount = 0.4f;
+        parameters.SlowDuration = 3;
+        auto& spell = *entity.Find<MageProjectile>();
+        spell.SetParameters(parameters);
+        return spell;
+    }
+};
+
+struct SpellCountCase {
+    const char* name;
+    int targetsCount;
+    int spells;  // with two enemies around the target and one far off
+};
+
+class MageSpellCountTest : public MageTest, public ::testing::WithParamInterface<SpellCountCase> {};
+
+TEST_P(MageSpellCountTest, OneSpellGoesToTheTargetAndOneToEachClusteredEnemyUpToTargetsCount) {
+    Mage& mage = SpawnMage(-3, GetParam().targetsCount);
+    Footman& target = StandingEnemy(1);
+    StandingEnemy(1.55f);
+    StandingEnemy(2.1f);
+    StandingEnemy(6);  // beyond targetsSpreadRange of the target
+    Frames(1);
+    mage.Activate();
+    Frames(2);
+    ASSERT_EQ(mage.CurrentTarget(), &target);  // the nearest
+    std::vector<Unit*> targets = mage.GetSpellTargets();
+    ASSERT_EQ(static_cast<int>(targets.size()), GetParam().spells);
+    EXPECT_EQ(targets.front(), &target);
+    for (size_t i = 1; i < targets.size(); ++i) EXPECT_LE(std::abs(targets[i]->Center().x - 1), 1.2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, MageSpellCountTest,
+                         ::testing::Values(SpellCountCase{"One", 1, 1}, SpellCountCase{"Three", 3, 3},
+                                           SpellCountCase{"MoreThanAreNear", 5, 3}),
+                         Tarvolin::Testing::ByName{});
+
+TEST_F(MageTest, ASpellHurtsAndSlowsTheUnitItHits) {
+    Footman& enemy = StandingEnemy(2);
+    Frames(1);
+    Spell({-1, StandingY + 1, 0}, enemy);
+    Seconds(1.5f);
+    EXPECT_GT(Taken(enemy), 0);
+    EXPECT_FLOAT_EQ(enemy.SpeedModifier(), 0.6f);
+}
+
+TEST_F(MageTest, ASpellWhoseTargetIsDestroyedKeepsItsLastDirection) {
+    Footman& enemy = StandingEnemy(4);
+    Frames(1);
+    MageProjectile& spell = Spell({-2, StandingY + 2, 0}, enemy);
+    Frames(3);
+    Engine::Vector3 heading = spell.Direction();
+    Engine::DestroyNow(&enemy.GetEntity());
+    Engine::Vector3 before = spell.GetTransform().Position();
+    Frames(10);
+    EXPECT_EQ(spell.Direction(), heading);
+    Engine::Vector3 moved = spell.GetTransform().Position() - before;
+    EXPECT_NEAR(moved.x * heading.y - moved.y * heading.x, 0, 1e-4f);  // along the same line
+    EXPECT_GT(moved.x * heading.x + moved.y * heading.y, 0);
+}
+
+class TeslaTest : public RangedUnitTest {
+protected:
+    TeslaCannon& SpawnTesla(float x) {
+        return Spawn<TeslaCannon>("TeslaCannon", EUnitTeam::Player, x,
+                                  R"("attackRange": 20, "chainTargetsCount": 3, "maxDistanceBetweenTargets": 0.3,
+                                     "chainTemplate": "Templates/Projectiles/Lightning", "chainStartPoint": "Coil")",
+                                  R"({"name": "Coil", "transform": {"position": [0, 0.5, 0]}})");
+    }
+};
+
+TEST_F(TeslaTest, ItTargetsTheDensestClusterOfEnemyUnits) {
+    TeslaCannon& tesla = SpawnTesla(-3);
+    StandingEnemy(0);
+    Footman& packed = StandingEnemy(2);
+    StandingEnemy(2.55f);  // touching the one before it
+    Frames(1);
+    tesla.Activate();
+    Frames(2);
+    EXPECT_EQ(tesla.CurrentTarget(), &packed);
+}
+
+TEST_F(TeslaTest, WithNoEnemyNearItsTargetTheChainHitsOnlyTheTarget) {
+    TeslaCannon& tesla = SpawnTesla(-3);
+    Footman& alone = StandingEnemy(0);
+    Footman& apart = StandingEnemy(1.5f);
+    Frames(1);
+    tesla.Activate();
+    Seconds(1.5f);  // past the first cooldown
+    ASSERT_NE(tesla.CurrentTarget(), nullptr);
+    EXPECT_EQ(tesla.ChainTargets().size(), 1u);
+    Footman& struck = tesla.CurrentTarget() == &alone ? alone : apart;
+    Footman& spared = &struck == &alone ? apart : alone;
+    EXPECT_GT(Taken(struck), 0);
+    EXPECT_FLOAT_EQ(Taken(spared), 0);
+}
 
 }  // namespace
