@@ -40,6 +40,8 @@ std::string CommandLine::Usage() {
            "  --scene NAME        start the developer scene NAME (Sandbox, UIGallery, ...) instead of the game\n"
            "  --arena N           the arena (1 to 5): the one --scene Arena shows, the ground --scene Siege stands on\n"
            "  --units N           with --scene Skirmish: N footmen a side (1 to 500)\n"
+           "  --kinds NAME        with --scene Skirmish: the kind both sides place, by class name (Archer, Mage, ...)\n"
+           "  --vs NAME           with --scene Skirmish: the opponent's kind instead\n"
            "  --building NAME     with --scene Siege: the building to raise (StoneKeep, WoodenFort, TwinTowers)\n"
            "  --print-progress    print the saved progress on one line after start-up and exit\n"
            "  --dev               development build: turn on the developer aids (effect keys, ...)\n"
@@ -82,6 +84,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             cl.units = n;
+        } else if (flag == "--kinds" || flag == "--vs") {
+            const std::string* v = value("a unit class name");
+            if (!v) return std::nullopt;
+            (flag == "--kinds" ? cl.kind : cl.vsKind) = *v;
         } else if (flag == "--seconds") {
             const std::string* v = value("a number of seconds");
             if (!v) return std::nullopt;

@@ -26,6 +26,9 @@ struct CommandLine {
     /// Footmen a side for the Skirmish scene.
     std::optional<int> units;
     static constexpr int MaxUnitsPerSide = 500;
+    /// Skirmish scene: the class name of the player's kind, and of the opponent's (empty: the player's).
+    std::string kind;
+    std::string vsKind;
     /// Siege scene: the BuildingsBank name of the building to raise.
     std::string building;
     bool printProgress = false;

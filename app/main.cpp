@@ -24,6 +24,7 @@
 #include "engine/core/Entity.h"
 #include "game/combat/GroundTemplateWriter.h"
 #include "game/debug/ArenaPreview.h"
+#include "game/debug/SkirmishKinds.h"
 #include "game/debug/SkirmishSpawner.h"
 #include "game/debug/SiegeScene.h"
 
@@ -64,6 +65,26 @@ bool PickArena(int arena) {
     }
     Engine::Log::Error("App", "the scene has no ArenaPreview to show an arena with");
     return false;
+}
+
+/// The Skirmish scene places the kinds asked for with --kinds and --vs (either alone: both sides the same).
+bool PickSkirmishKinds(const std::string& playerName, const std::string& enemyName) {
+    auto* skirmish = Tarvolin::Debug::SkirmishSpawner::Instance();
+    if (!skirmish) {
+        Engine::Log::Error("App", "--kinds and --vs need a scene with a SkirmishSpawner (--scene Skirmish)");
+        return false;
+    }
+    const std::string& player = playerName.empty() ? enemyName : playerName;
+    const std::string& enemy = enemyName.empty() ? player : enemyName;
+    auto playerKind = Tarvolin::Debug::SkirmishKinds::Find(player);
+    auto enemyKind = Tarvolin::Debug::SkirmishKinds::Find(enemy);
+    if (!playerKind || !enemyKind) {
+        Engine::Log::Error("App", fmt::format("there is no unit kind '{}'; the kinds are {}", playerKind ? enemy : player,
+                                              Tarvolin::Debug::SkirmishKinds::Names()));
+        return false;
+    }
+    skirmish->SetKinds(*playerKind, *enemyKind);
+    return true;
 }
 
 /// Regenerates the ground stored in the level template `name`, which the command line checked to be a name, never a
@@ -172,6 +193,7 @@ int Run(const CommandLine& cl) {
         }
         skirmish->SetUnitsPerSide(*cl.units);
     }
+    if ((!cl.kind.empty() || !cl.vsKind.empty()) && !PickSkirmishKinds(cl.kind, cl.vsKind)) return ShutDown(1);
     if (cl.printProgress) {
         // One frame runs the start-up that brings the document up to date; then it is shown as it would be saved.
         Engine::Tick(FixedFrameTime);

@@ -52,11 +52,12 @@ void SkirmishSpawner::OnFirstFrame() {
 }
 
 void SkirmishSpawner::PlaceSide(Gameplay::EUnitTeam team) {
-    const Gameplay::Units::UnitConfig* config = unit.Item();
+    const Gameplay::Units::UnitID& kind = team == Gameplay::EUnitTeam::Enemy && enemyUnit ? *enemyUnit : unit;
+    const Gameplay::Units::UnitConfig* config = kind.Item();
     std::shared_ptr<Engine::Template> source = config ? config->Template().Get() : nullptr;
     if (!source) {
         Engine::Log::Error("Skirmish", fmt::format("unit {} has no configuration item or template; nothing is placed",
-                                                   unit.ID()));
+                                                   kind.ID()));
         return;
     }
     float side = team == Gameplay::EUnitTeam::Player ? -1.f : 1.f;

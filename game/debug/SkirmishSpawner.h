@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -17,13 +18,19 @@ class Unit;
 
 namespace Tarvolin::Debug {
 
-/// The developer scene Skirmish: before its first frame it places unitsPerSide units of one kind for each side on
+/// The developer scene Skirmish: before its first frame it places unitsPerSide units of one kind (or one kind a side,
+/// by SetKinds) for each side on
 /// the ground, the player's left of the centre facing right and the opponent's mirrored, in ranks of `columns`
 /// spaced like a card's units; activateDelay seconds later every one of them starts fighting.
 class SkirmishSpawner final : public StaticSceneService<SkirmishSpawner> {
 public:
     /// Takes effect when the units are placed (before the first frame); later calls change nothing.
     void SetUnitsPerSide(int count) { unitsPerSide = count; }
+    /// The kinds each side places instead of the authored "unit"; as SetUnitsPerSide, only before the first frame.
+    void SetKinds(Gameplay::Units::UnitID player, Gameplay::Units::UnitID enemy) {
+        unit = player;
+        enemyUnit = enemy;
+    }
     [[nodiscard]] int UnitsPerSide() const { return unitsPerSide; }
     /// The units placed so far that still exist.
     [[nodiscard]] std::vector<Gameplay::Units::Unit*> Units() const;
@@ -39,6 +46,8 @@ private:
     Engine::Routine ActivateLater();
 
     Gameplay::Units::UnitID unit;
+    /// The opponent's kind when it differs from the player's (set by SetKinds).
+    std::optional<Gameplay::Units::UnitID> enemyUnit;
     int unitsPerSide = 10;
     int columns = 10;
     float spacing = 0.5f;
