@@ -55,6 +55,14 @@ bool LoadDeveloperScene(const std::string& name) {
     return true;
 }
 
+/// The UnitsBank items of kinds the command line has checked against the known ones.
+std::vector<Tarvolin::Gameplay::Units::UnitID> KindIDs(const std::vector<std::string>& kinds) {
+    std::vector<Tarvolin::Gameplay::Units::UnitID> ids;
+    for (const std::string& kind : kinds)
+        ids.emplace_back(Tarvolin::Debug::SkirmishKinds::Find(kind).value_or(0));
+    return ids;
+}
+
 /// The developer scene Arena shows the arena asked for with --arena.
 bool PickArena(int arena) {
     for (Engine::Entity* root : Engine::Scenes::Current().Roots()) {
@@ -65,26 +73,6 @@ bool PickArena(int arena) {
     }
     Engine::Log::Error("App", "the scene has no ArenaPreview to show an arena with");
     return false;
-}
-
-/// The Skirmish scene places the kinds asked for with --kinds and --vs (either alone: both sides the same).
-bool PickSkirmishKinds(const std::string& playerName, const std::string& enemyName) {
-    auto* skirmish = Tarvolin::Debug::SkirmishSpawner::Instance();
-    if (!skirmish) {
-        Engine::Log::Error("App", "--kinds and --vs need a scene with a SkirmishSpawner (--scene Skirmish)");
-        return false;
-    }
-    const std::string& player = playerName.empty() ? enemyName : playerName;
-    const std::string& enemy = enemyName.empty() ? player : enemyName;
-    auto playerKind = Tarvolin::Debug::SkirmishKinds::Find(player);
-    auto enemyKind = Tarvolin::Debug::SkirmishKinds::Find(enemy);
-    if (!playerKind || !enemyKind) {
-        Engine::Log::Error("App", fmt::format("there is no unit kind '{}'; the kinds are {}", playerKind ? enemy : player,
-                                              Tarvolin::Debug::SkirmishKinds::Names()));
-        return false;
-    }
-    skirmish->SetKinds(*playerKind, *enemyKind);
-    return true;
 }
 
 /// Regenerates the ground stored in the level template `name`, which the command line checked to be a name, never a
@@ -184,16 +172,18 @@ int Run(const CommandLine& cl) {
     Tarvolin::Debug::SiegeScene::SetOptions({cl.building, cl.arena});
     if (!cl.generateGround.empty()) return ShutDown(GenerateGround(cl.generateGround));
     bool started = cl.scene.empty() ? Engine::Scenes::LoadFirst("Scenes/First") : LoadDeveloperScene(cl.scene);
+    // Siege reads its arena from its options (set above) when it starts.
     if (!started || (cl.arena && cl.scene == "Arena" && !PickArena(*cl.arena))) return ShutDown(1);
-    if (cl.units) {
+    if (cl.units || !cl.kinds.empty()) {
         auto* skirmish = Tarvolin::Debug::SkirmishSpawner::Instance();
         if (!skirmish) {
-            Engine::Log::Error("App", "--units needs a scene with a SkirmishSpawner (--scene Skirmish)");
+            Engine::Log::Error("App", "--units and --kinds need a scene with a SkirmishSpawner (--scene Skirmish)");
             return ShutDown(1);
         }
-        skirmish->SetUnitsPerSide(*cl.units);
+        if (cl.units) skirmish->SetUnitsPerSide(*cl.units);
+        skirmish->SetKinds(Tarvolin::Gameplay::EUnitTeam::Player, KindIDs(cl.kinds));
+        skirmish->SetKinds(Tarvolin::Gameplay::EUnitTeam::Enemy, KindIDs(cl.vs.empty() ? cl.kinds : cl.vs));
     }
-    if ((!cl.kind.empty() || !cl.vsKind.empty()) && !PickSkirmishKinds(cl.kind, cl.vsKind)) return ShutDown(1);
     if (cl.printProgress) {
         // One frame runs the start-up that brings the document up to date; then it is shown as it would be saved.
         Engine::Tick(FixedFrameTime);

@@ -12,6 +12,8 @@
 #include "game/combat/BuildingPiece.h"
 #include "game/combat/CombatText.h"
 #include "game/combat/DamageableBase.h"
+#include "game/combat/Flamethrower.h"
+#include "game/combat/FlamethrowerSkin.h"
 #include "game/combat/Footman.h"
 #include "game/combat/GroundGenerator.h"
 #include "game/combat/GroundGizmos.h"
@@ -20,10 +22,15 @@
 #include "game/combat/LighteningScript.h"
 #include "game/combat/Mage.h"
 #include "game/combat/MageProjectile.h"
+#include "game/combat/Kamikaze.h"
 #include "game/combat/OutOfBoundsDestructor.h"
+#include "game/combat/Paratrooper.h"
+#include "game/combat/ParatrooperSkin.h"
 #include "game/combat/PhysicalPiece.h"
 #include "game/combat/SimplePhysicalBombProjectile.h"
 #include "game/combat/SpawnBox.h"
+#include "game/combat/Spearman.h"
+#include "game/combat/Tank.h"
 #include "game/combat/TeamSprite.h"
 #include "game/combat/TeslaCannon.h"
 #include "game/combat/UnitAnimator.h"
@@ -59,6 +66,13 @@ void CombatComponentTypes::Register() {
     ComponentTypes::Register<GroundGizmos>("GroundGizmos");
     ComponentTypes::Register<GroundSplineDuplicator>("GroundSplineDuplicator");
     ComponentTypes::Register<Units::Footman>("Footman");
+    ComponentTypes::Register<Units::Spearman>("Spearman");
+    ComponentTypes::Register<Units::Kamikaze>("Kamikaze");
+    ComponentTypes::Register<Units::Paratrooper>("Paratrooper");
+    ComponentTypes::Register<Units::Tank>("Tank");
+    ComponentTypes::Register<Units::Flamethrower>("Flamethrower");
+    ComponentTypes::Register<Units::ParatrooperSkin>("ParatrooperSkin");
+    ComponentTypes::Register<Units::FlamethrowerSkin>("FlamethrowerSkin");
     ComponentTypes::Register<Units::UnitSkin>("UnitSkin");
     ComponentTypes::Register<Units::UnitAnimator>("UnitAnimator");
     ComponentTypes::Register<AnimationEventsInterceptor>("AnimationEventsInterceptor");

@@ -2,30 +2,35 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 namespace Tarvolin::Debug {
 namespace {
 
 // One line per kind: its class name and its item in assets/DataBanks/UnitsBank.json.
-constexpr std::array<std::pair<std::string_view, int>, 7> Kinds{{
-    {"Footman", 1},
-    {"Archer", 10},
-    {"Bomber", 11},
-    {"Catapult", 12},
-    {"Cannon", 13},
-    {"Mage", 14},
-    {"TeslaCannon", 15},
-}};
+constexpr std::array Kinds{
+    SkirmishKind{"Footman", 1},   SkirmishKind{"Spearman", 2},     SkirmishKind{"Kamikaze", 3},
+    SkirmishKind{"Paratrooper", 4}, SkirmishKind{"Tank", 5},       SkirmishKind{"Flamethrower", 6},
+    SkirmishKind{"Archer", 10},   SkirmishKind{"Bomber", 11},      SkirmishKind{"Catapult", 12},
+    SkirmishKind{"Cannon", 13},   SkirmishKind{"Mage", 14},        SkirmishKind{"TeslaCannon", 15},
+};
 
 }  // namespace
 
-std::optional<Gameplay::Units::UnitID> SkirmishKinds::Find(std::string_view className) {
-    auto found = std::ranges::find(Kinds, className, &std::pair<std::string_view, int>::first);
+std::span<const SkirmishKind> SkirmishKinds::All() { return Kinds; }
+
+std::optional<int> SkirmishKinds::Find(std::string_view name) {
+    auto found = std::ranges::find(Kinds, name, &SkirmishKind::name);
     if (found == Kinds.end()) return std::nullopt;
-    return Gameplay::Units::UnitID(found->second);
+    return found->unitID;
 }
 
-std::string_view SkirmishKinds::Names() { return "Footman, Archer, Bomber, Catapult, Cannon, Mage, TeslaCannon"; }
+std::string SkirmishKinds::Names() {
+    std::string names;
+    for (const SkirmishKind& kind : Kinds) {
+        if (!names.empty()) names += ", ";
+        names += kind.name;
+    }
+    return names;
+}
 
 }  // namespace Tarvolin::Debug

@@ -5,15 +5,11 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Fields.h"
-#include "engine/assets/Template.h"
-#include "engine/assets/Templates.h"
-#include "engine/core/Entity.h"
-#include "engine/core/Log.h"
-#include "engine/core/Transform.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/Routines.h"
 #include "engine/routines/Wait.h"
 #include "game/combat/Unit.h"
+#include "game/debug/DebugUnitPlacer.h"
 
 namespace Tarvolin::Debug {
 namespace {
@@ -45,36 +41,25 @@ std::vector<Gameplay::Units::Unit*> SkirmishSpawner::Units() const {
     return alive;
 }
 
+void SkirmishSpawner::SetKinds(Gameplay::EUnitTeam team, std::vector<Gameplay::Units::UnitID> kinds) {
+    (team == Gameplay::EUnitTeam::Player ? playerKinds : enemyKinds) = std::move(kinds);
+}
+
 void SkirmishSpawner::OnFirstFrame() {
-    PlaceSide(Gameplay::EUnitTeam::Player);
-    PlaceSide(Gameplay::EUnitTeam::Enemy);
+    PlaceSide(Gameplay::EUnitTeam::Player, playerKinds.empty() ? std::vector{unit} : playerKinds);
+    PlaceSide(Gameplay::EUnitTeam::Enemy, enemyKinds.empty() ? std::vector{unit} : enemyKinds);
     Engine::StartRoutine(*this, ActivateLater());
 }
 
-void SkirmishSpawner::PlaceSide(Gameplay::EUnitTeam team) {
-    const Gameplay::Units::UnitID& kind = team == Gameplay::EUnitTeam::Enemy && enemyUnit ? *enemyUnit : unit;
-    const Gameplay::Units::UnitConfig* config = kind.Item();
-    std::shared_ptr<Engine::Template> source = config ? config->Template().Get() : nullptr;
-    if (!source) {
-        Engine::Log::Error("Skirmish", fmt::format("unit {} has no configuration item or template; nothing is placed",
-                                                   kind.ID()));
-        return;
-    }
+void SkirmishSpawner::PlaceSide(Gameplay::EUnitTeam team, const std::vector<Gameplay::Units::UnitID>& kinds) {
     float side = team == Gameplay::EUnitTeam::Player ? -1.f : 1.f;
-    for (int i = 0; i < unitsPerSide; ++i) {
+    int count = unitsPerSide * static_cast<int>(kinds.size());
+    for (int i = 0; i < count; ++i) {
         Engine::Vector3 position{side * (frontX + float(i % columns) * spacing),
                                  groundY + UnitHalfHeight + float(i / columns) * rankHeight, 0};
-        Engine::Entity& copy = Engine::Templates::Copy(*source);
-        copy.GetTransform().SetPosition(position);
-        auto* fighter = copy.Find<Gameplay::Units::Unit>();
-        if (!fighter) {
-            Engine::Log::Error("Skirmish", fmt::format("{} has no Unit on its root", source->Name()));
-            Engine::Destroy(&copy);
-            return;
-        }
-        // The spawner's order: the team first, since health and damage depend on it.
-        fighter->SetTeam(team);
-        fighter->SetConfig(*config);
+        const Gameplay::Units::UnitID& kind = kinds[static_cast<size_t>(i) % kinds.size()];
+        Gameplay::Units::Unit* fighter = DebugUnitPlacer::Place(kind, team, position, "Skirmish");
+        if (!fighter) return;  // logged; every further copy would fail the same way
         placed.emplace_back(fighter);
     }
 }

@@ -18,20 +18,18 @@ class Unit;
 
 namespace Tarvolin::Debug {
 
-/// The developer scene Skirmish: before its first frame it places unitsPerSide units of one kind (or one kind a side,
-/// by SetKinds) for each side on
+/// The developer scene Skirmish: before its first frame it places unitsPerSide units of one kind (or of each kind
+/// SetKinds names) for each side on
 /// the ground, the player's left of the centre facing right and the opponent's mirrored, in ranks of `columns`
 /// spaced like a card's units; activateDelay seconds later every one of them starts fighting.
 class SkirmishSpawner final : public StaticSceneService<SkirmishSpawner> {
 public:
     /// Takes effect when the units are placed (before the first frame); later calls change nothing.
     void SetUnitsPerSide(int count) { unitsPerSide = count; }
-    /// The kinds each side places instead of the authored "unit"; as SetUnitsPerSide, only before the first frame.
-    void SetKinds(Gameplay::Units::UnitID player, Gameplay::Units::UnitID enemy) {
-        unit = player;
-        enemyUnit = enemy;
-    }
     [[nodiscard]] int UnitsPerSide() const { return unitsPerSide; }
+    /// The kinds `team` places instead of the authored one, unitsPerSide of each, mixed along the ranks. Takes
+    /// effect when the units are placed; an empty list keeps the authored kind.
+    void SetKinds(Gameplay::EUnitTeam team, std::vector<Gameplay::Units::UnitID> kinds);
     /// The units placed so far that still exist.
     [[nodiscard]] std::vector<Gameplay::Units::Unit*> Units() const;
 
@@ -42,12 +40,11 @@ public:
     void OnFirstFrame() override;
 
 private:
-    void PlaceSide(Gameplay::EUnitTeam team);
+    void PlaceSide(Gameplay::EUnitTeam team, const std::vector<Gameplay::Units::UnitID>& kinds);
+
     Engine::Routine ActivateLater();
 
     Gameplay::Units::UnitID unit;
-    /// The opponent's kind when it differs from the player's (set by SetKinds).
-    std::optional<Gameplay::Units::UnitID> enemyUnit;
     int unitsPerSide = 10;
     int columns = 10;
     float spacing = 0.5f;
@@ -55,6 +52,8 @@ private:
     float frontX = 0.75f;
     float groundY = -4;
     float activateDelay = 0.5f;
+    std::vector<Gameplay::Units::UnitID> playerKinds;
+    std::vector<Gameplay::Units::UnitID> enemyKinds;
     std::vector<Engine::Ref<Gameplay::Units::Unit>> placed;
 };
 

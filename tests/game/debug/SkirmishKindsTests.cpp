@@ -8,6 +8,7 @@
 #include "game/GameComponentTypes.h"
 #include "game/combat/Unit.h"
 #include "game/core/Configs/UnitConfig.h"
+#include "game/core/Configs/UnitID.h"
 #include "game/debug/SkirmishKinds.h"
 #include "tests/game/core/GameCoreTest.h"
 #include "tests/support/CaseName.h"
@@ -16,11 +17,8 @@ using Tarvolin::Debug::SkirmishKinds;
 
 namespace {
 
-struct KindCase {
-    const char* name;
-};
-
-class SkirmishKindsTest : public Tarvolin::Testing::GameCoreTest, public ::testing::WithParamInterface<KindCase> {
+class SkirmishKindsTest : public Tarvolin::Testing::GameCoreTest,
+                          public ::testing::WithParamInterface<Tarvolin::Debug::SkirmishKind> {
 protected:
     void SetUp() override {
         GameCoreTest::SetUp();
@@ -31,19 +29,17 @@ protected:
 TEST_P(SkirmishKindsTest, EachNamedKindIsABankItemWhoseTemplateCarriesThatClass) {
     auto id = SkirmishKinds::Find(GetParam().name);
     ASSERT_TRUE(id);
-    const Tarvolin::Gameplay::Units::UnitConfig* config = id->Item();
+    const Tarvolin::Gameplay::Units::UnitConfig* config = Tarvolin::Gameplay::Units::UnitID(*id).Item();
     ASSERT_NE(config, nullptr);
     std::shared_ptr<Engine::Template> source = config->Template().Get();
     ASSERT_NE(source, nullptr);
     auto* unit = Engine::Templates::Copy(*source).Find<Tarvolin::Gameplay::Units::Unit>();
     ASSERT_NE(unit, nullptr);
-    EXPECT_STREQ(unit->TypeName(), GetParam().name);
+    EXPECT_EQ(std::string_view(unit->TypeName()), GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SkirmishKindsTest,
-                         ::testing::Values(KindCase{"Footman"}, KindCase{"Archer"}, KindCase{"Bomber"},
-                                           KindCase{"Catapult"}, KindCase{"Cannon"}, KindCase{"Mage"},
-                                           KindCase{"TeslaCannon"}),
+                         ::testing::ValuesIn(SkirmishKinds::All().begin(), SkirmishKinds::All().end()),
                          Tarvolin::Testing::ByName{});
 
 TEST(SkirmishKindsNames, AnUnknownNameIsNoKind) {
