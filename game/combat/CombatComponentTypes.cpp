@@ -2,6 +2,12 @@
 
 #include "engine/assets/ComponentTypes.h"
 #include "game/combat/AnimationEventsInterceptor.h"
+#include "game/combat/Archer.h"
+#include "game/combat/ArrowProjectile.h"
+#include "game/combat/BombProjectile.h"
+#include "game/combat/Bomber.h"
+#include "game/combat/Cannon.h"
+#include "game/combat/Catapult.h"
 #include "game/combat/Building.h"
 #include "game/combat/BuildingPiece.h"
 #include "game/combat/CombatText.h"
@@ -13,21 +19,45 @@
 #include "game/combat/GroundGizmos.h"
 #include "game/combat/GroundSplineDuplicator.h"
 #include "game/combat/HealthBar.h"
+#include "game/combat/LighteningScript.h"
+#include "game/combat/Mage.h"
+#include "game/combat/MageProjectile.h"
 #include "game/combat/Kamikaze.h"
 #include "game/combat/OutOfBoundsDestructor.h"
 #include "game/combat/Paratrooper.h"
 #include "game/combat/ParatrooperSkin.h"
 #include "game/combat/PhysicalPiece.h"
+#include "game/combat/SimplePhysicalBombProjectile.h"
 #include "game/combat/SpawnBox.h"
 #include "game/combat/Spearman.h"
 #include "game/combat/Tank.h"
 #include "game/combat/TeamSprite.h"
+#include "game/combat/TeslaCannon.h"
 #include "game/combat/UnitAnimator.h"
 #include "game/combat/UnitSkin.h"
 #include "game/combat/UnitSpawnPoint.h"
 #include "game/combat/WorldAttachable.h"
 
 namespace Tarvolin::Gameplay {
+namespace {
+
+/// The ranged kinds and what they put in the air.
+void RegisterRanged() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<Units::Archer>("Archer");
+    ComponentTypes::Register<Units::Bomber>("Bomber");
+    ComponentTypes::Register<Units::Catapult>("Catapult");
+    ComponentTypes::Register<Units::Cannon>("Cannon");
+    ComponentTypes::Register<Units::Mage>("Mage");
+    ComponentTypes::Register<Units::TeslaCannon>("TeslaCannon");
+    ComponentTypes::Register<Projectiles::ArrowProjectile>("ArrowProjectile");
+    ComponentTypes::Register<Projectiles::BombProjectile>("BombProjectile");
+    ComponentTypes::Register<Projectiles::SimplePhysicalBombProjectile>("SimplePhysicalBombProjectile");
+    ComponentTypes::Register<Projectiles::MageProjectile>("MageProjectile");
+    ComponentTypes::Register<LighteningScript>("LighteningScript");
+}
+
+}  // namespace
 
 void CombatComponentTypes::Register() {
     using Engine::ComponentTypes;
@@ -56,6 +86,7 @@ void CombatComponentTypes::Register() {
     ComponentTypes::Register<Buildings::SpawnBox>("SpawnBox");
     ComponentTypes::Register<Buildings::UnitSpawnPoint>("UnitSpawnPoint");
     ComponentTypes::Register<Buildings::TeamSprite>("TeamSprite");
+    RegisterRanged();
 }
 
 }  // namespace Tarvolin::Gameplay

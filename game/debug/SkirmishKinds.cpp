@@ -6,9 +6,12 @@
 namespace Tarvolin::Debug {
 namespace {
 
+// One line per kind: its class name and its item in assets/DataBanks/UnitsBank.json.
 constexpr std::array Kinds{
-    SkirmishKind{"Footman", 1},     SkirmishKind{"Spearman", 2}, SkirmishKind{"Kamikaze", 3},
-    SkirmishKind{"Paratrooper", 4}, SkirmishKind{"Tank", 5},     SkirmishKind{"Flamethrower", 6},
+    SkirmishKind{"Footman", 1},   SkirmishKind{"Spearman", 2},     SkirmishKind{"Kamikaze", 3},
+    SkirmishKind{"Paratrooper", 4}, SkirmishKind{"Tank", 5},       SkirmishKind{"Flamethrower", 6},
+    SkirmishKind{"Archer", 10},   SkirmishKind{"Bomber", 11},      SkirmishKind{"Catapult", 12},
+    SkirmishKind{"Cannon", 13},   SkirmishKind{"Mage", 14},        SkirmishKind{"TeslaCannon", 15},
 };
 
 }  // namespace

@@ -111,8 +111,9 @@ TEST_F(MeleeKindsTest, KamikazeKilledDuringItsCountdownNeverExplodes) {
     Seconds(2.8f);
     ASSERT_TRUE(kamikaze.IsExploding());
     kamikaze.TakeDamage(EAttackType::Footman, 1e6f);
+    Engine::Ref<Kamikaze> dead(&kamikaze);  // destroyed at the end of a frame of the wait below
     Seconds(1);
-    EXPECT_FALSE(kamikaze.HasExploded());
+    EXPECT_TRUE(!dead || !dead->HasExploded());
     EXPECT_FALSE(Hurt(enemy));
 }
 
