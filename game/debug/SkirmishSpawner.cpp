@@ -9,6 +9,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/Routines.h"
@@ -67,11 +68,17 @@ void SkirmishSpawner::SetKinds(Gameplay::EUnitTeam team, std::vector<Gameplay::U
 
 void SkirmishSpawner::OnFirstFrame() {
     Gameplay::Level* battlefield = arena ? PlaceArena() : nullptr;
-    auto home = [&](Gameplay::EUnitTeam team) { return battlefield ? battlefield->GetBuilding(team) : nullptr; };
-    PlaceSide(Gameplay::EUnitTeam::Player, playerKinds.empty() ? std::vector{unit} : playerKinds,
-              home(Gameplay::EUnitTeam::Player));
-    PlaceSide(Gameplay::EUnitTeam::Enemy, enemyKinds.empty() ? std::vector{unit} : enemyKinds,
-              home(Gameplay::EUnitTeam::Enemy));
+    auto place = [&](Gameplay::EUnitTeam team) {
+        const auto& kinds = team == Gameplay::EUnitTeam::Player ? playerKinds : enemyKinds;
+        PlaceSide(team, kinds.empty() ? std::vector{unit} : kinds,
+                  battlefield ? battlefield->GetBuilding(team) : nullptr);
+    };
+    // Units act in the order they were placed, so between equals the side placed first strikes first every frame
+    // and wins every mirror match. Which side that is alternates with the seed: a table over consecutive seeds
+    // gives each side the first move equally often.
+    bool playerFirst = Engine::Random::CurrentSeed() % 2 == 1;
+    place(playerFirst ? Gameplay::EUnitTeam::Player : Gameplay::EUnitTeam::Enemy);
+    place(playerFirst ? Gameplay::EUnitTeam::Enemy : Gameplay::EUnitTeam::Player);
     Engine::StartRoutine(*this, Fight(battlefield != nullptr));
 }
 

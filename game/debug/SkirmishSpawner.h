@@ -31,10 +31,12 @@ namespace Tarvolin::Debug {
 /// The developer scene Skirmish: before its first frame it places unitsPerSide units of one kind (or of each kind
 /// SetKinds names) for each side on the flat ground, the player's left of the centre facing right and the
 /// opponent's mirrored, in ranks of `columns` spaced like a card's units; activateDelay seconds later every one of
-/// them starts fighting. With an arena (SetArena) the fight stands on that arena's ground between both sides'
-/// `building`, the ranks shortened to fit between them. When a side has no units left, or
-/// timeLimit seconds of fight have passed, it logs one info line "skirmish result: winner=<Player|Enemy|none>
-/// seconds=<s> player=<n> enemy=<n>" (units left) so scripts can compare kinds; the fight itself goes on.
+/// them starts fighting. Units act in the order they were placed, so the side placed first (the player on an odd
+/// seed, the opponent on an even one) strikes first between equals. With an arena (SetArena) the fight stands on
+/// that arena's ground between both sides' `building`, the ranks shortened to fit between them. When a side has no
+/// units left, or timeLimit seconds of fight have passed, it logs one info line "skirmish result:
+/// winner=<Player|Enemy|none> seconds=<s> player=<n> enemy=<n>" (units left) so scripts can compare kinds; the
+/// fight itself goes on.
 class SkirmishSpawner final : public StaticSceneService<SkirmishSpawner> {
 public:
     /// Takes effect before the first frame: arena `arena`'s ground and both buildings instead of the flat ground.
