@@ -109,16 +109,19 @@ bool MeleeUnit::IsOwnSolidWall(const Engine::Collider& collider) const {
 }
 
 void MeleeUnit::CheckForJump() {
-    auto* capsule = Find<Engine::CapsuleCollider>();
+    if (!capsule) capsule = Find<Engine::CapsuleCollider>();
     if (!capsule) return;
+    if (jumpCooldownTimer > 0) jumpCooldownTimer = std::max(0.f, jumpCooldownTimer - Engine::Time::DeltaTime());
+    // A unit that is not stuck never jumps, so the probe (a physics query, the costliest step of a walking unit's
+    // frame) waits until it is.
+    if (lowVelocityTimer <= StuckSeconds) return;
     Engine::Vector3 scale = GetTransform().LossyScale();
     Engine::Vector2 probe{capsule->Size().x * std::abs(scale.x) * StuckProbeScale,
                           capsule->Size().y * std::abs(scale.y) * StuckProbeScale};
     std::vector<Engine::Collider*> touching =
         Engine::Physics::QueryCapsule(capsule->Bounds().center, probe, Engine::ECapsuleDirection::Vertical, 0);
     bool ignoreWalls = std::ranges::any_of(touching, [this](const Engine::Collider* hit) { return IsOwnSolidWall(*hit); });
-    if (jumpCooldownTimer > 0) jumpCooldownTimer = std::max(0.f, jumpCooldownTimer - Engine::Time::DeltaTime());
-    if (lowVelocityTimer <= StuckSeconds || touching.empty() || (jumpCooldownTimer > 0 && !ignoreWalls)) return;
+    if (touching.empty() || (jumpCooldownTimer > 0 && !ignoreWalls)) return;
     if (Extensions::Roll(jumpProbability) || ignoreWalls) {
         Engine::StopRoutine(jumpRoutine);
         jumpRoutine = Engine::StartRoutine(*this, Jump({scale.x > 0 ? 1.f : -1.f, 0}, ignoreWalls));
