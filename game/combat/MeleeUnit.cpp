@@ -9,6 +9,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoundingBox.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
@@ -29,6 +30,18 @@ namespace {
 constexpr float StuckProbeScale = 1.2f;
 
 Engine::Vector2 XY(Engine::Vector3 v) { return {v.x, v.y}; }
+
+/// The exact distance to a collider can come out this much (world units) below the distance to its bounding box
+/// through rounding, so a box is only trusted to rule a candidate out beyond it.
+constexpr float BoundsMargin = 1e-3f;
+
+/// How near anything inside `box` can be to `point`, squared: the distance to the box less BoundsMargin.
+float SquaredLowerBound(const Engine::BoundingBox& box, Engine::Vector2 point) {
+    Engine::Vector2 outside{std::max({box.min.x - point.x, 0.f, point.x - box.max.x}),
+                            std::max({box.min.y - point.y, 0.f, point.y - box.max.y})};
+    float distance = std::max(0.f, outside.Length() - BoundsMargin);
+    return distance * distance;
+}
 
 }  // namespace
 
@@ -54,7 +67,12 @@ DamageableBase* MeleeUnit::FindNearestEnemy(Engine::Vector2 position, EUnitTeam 
     for (const Engine::Ref<DamageableBase>& entry : ObjectsManager<DamageableBase>::GetList()) {
         DamageableBase* candidate = entry.Get();
         if (!candidate || candidate->Team() == team) continue;
-        float distance = (candidate->GetClosestPointOnCollider(position) - position).SquaredLength();
+        // The exact closest point is the costly part of the search: a collider whose box is no nearer than the
+        // best so far cannot win, so its shape is not measured.
+        Engine::Collider* collider = candidate->Col2D();
+        if (collider && SquaredLowerBound(collider->Bounds(), position) >= nearestDistance) continue;
+        Engine::Vector2 closest = collider ? collider->ClosestPoint(position) : XY(candidate->GetTransform().Position());
+        float distance = (closest - position).SquaredLength();
         // Strictly nearer only, so of equal candidates the earlier registered stays.
         if (distance < nearestDistance) {
             nearest = candidate;
