@@ -64,7 +64,8 @@ std::string CommandLine::Usage() {
            "  --log-level LEVEL   debug, info, warning, error or off (default: info)\n"
            "  --screenshot FILE   draw offscreen and write the last frame as a PNG when the run ends\n"
            "  --scene NAME        start the developer scene NAME (Sandbox, UIGallery, ...) instead of the game\n"
-           "  --arena N           the arena (1 to 5): the one --scene Arena shows, the ground --scene Siege stands on\n"
+           "  --arena N           the arena (1 to 5): the one --scene Arena shows, the ground --scene Siege or Skirmish\n"
+           "                      stands on (with both buildings)\n"
            "  --units N           with --scene Skirmish: N units of each kind a side (1 to 500)\n"
            "  --kinds K,K|all     with --scene Skirmish: the kinds both sides place (class names)\n"
            "  --vs K,K            with --kinds: the opponent's kinds instead\n"
@@ -210,8 +211,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--kinds, --vs and --units pick what the Skirmish scene places: use them with --scene Skirmish";
         return std::nullopt;
     }
-    if (cl.arena && cl.scene != "Arena" && cl.scene != "Siege") {
-        error = "--arena picks what a developer scene stands on: use it with --scene Arena or --scene Siege";
+    if (cl.arena && cl.scene != "Arena" && cl.scene != "Siege" && cl.scene != "Skirmish") {
+        error = "--arena picks what a developer scene stands on: use it with --scene Arena, Siege or Skirmish";
         return std::nullopt;
     }
     return cl;

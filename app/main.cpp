@@ -122,6 +122,11 @@ int ShutDown(int result) {
 bool ShouldStop(const CommandLine& cl) {
     if (Engine::Input::QuitRequested()) return true;
     if (cl.frames && Engine::Time::FrameCount() >= uint64_t(*cl.frames)) return true;
+    // A script runs skirmishes one after another: without a length of its own, a headless one ends with its result.
+    if (cl.headless && !cl.seconds) {
+        auto* skirmish = Tarvolin::Debug::SkirmishSpawner::Instance();
+        if (skirmish && skirmish->IsDecided()) return true;
+    }
     return cl.seconds && (Engine::Time::TimeSinceStart() >= *cl.seconds - 1e-9 ||
                           Engine::Time::RealTimeSinceStart() >= RealTimeCap(*cl.seconds));
 }
@@ -174,15 +179,19 @@ int Run(const CommandLine& cl) {
     bool started = cl.scene.empty() ? Engine::Scenes::LoadFirst("Scenes/First") : LoadDeveloperScene(cl.scene);
     // Siege reads its arena from its options (set above) when it starts.
     if (!started || (cl.arena && cl.scene == "Arena" && !PickArena(*cl.arena))) return ShutDown(1);
-    if (cl.units || !cl.kinds.empty()) {
+    if (cl.units || !cl.kinds.empty() || (cl.arena && cl.scene == "Skirmish")) {
         auto* skirmish = Tarvolin::Debug::SkirmishSpawner::Instance();
         if (!skirmish) {
-            Engine::Log::Error("App", "--units and --kinds need a scene with a SkirmishSpawner (--scene Skirmish)");
+            Engine::Log::Error("App", "--units, --kinds and --arena need a scene with a SkirmishSpawner (--scene "
+                                      "Skirmish)");
             return ShutDown(1);
         }
         if (cl.units) skirmish->SetUnitsPerSide(*cl.units);
-        skirmish->SetKinds(Tarvolin::Gameplay::EUnitTeam::Player, KindIDs(cl.kinds));
-        skirmish->SetKinds(Tarvolin::Gameplay::EUnitTeam::Enemy, KindIDs(cl.vs.empty() ? cl.kinds : cl.vs));
+        if (cl.arena) skirmish->SetArena(*cl.arena);
+        if (!cl.kinds.empty()) {
+            skirmish->SetKinds(Tarvolin::Gameplay::EUnitTeam::Player, KindIDs(cl.kinds));
+            skirmish->SetKinds(Tarvolin::Gameplay::EUnitTeam::Enemy, KindIDs(cl.vs.empty() ? cl.kinds : cl.vs));
+        }
     }
     if (cl.printProgress) {
         // One frame runs the start-up that brings the document up to date; then it is shown as it would be saved.

@@ -63,15 +63,17 @@ Engine::Routine Kamikaze::Countdown() {
         PlayHitEffect();
         co_await Engine::WaitSeconds(tickDelay);
     }
+    // A hit may still land later in the frame the last tick ends (other units' routines, the frame's later
+    // stages): the blast waits for the end of that frame so such a kill wins, as one landing before it does.
+    co_await Engine::EndOfFrame();
     Explode();
 }
 
 void Kamikaze::Explode() {
-    // A kill lands before the routine resumes in the same frame, and the entity only goes at the frame's end: a
-    // dead keg must not blow up as well.
+    // A dead keg's entity only goes after the end of the frame it was killed in: it must not blow up as well.
     if (hasExploded || HasDied() || IsDead()) return;
     hasExploded = true;
-    // From here the unit is leaving by its blast; a hit in the rest of this frame must not kill it a second way.
+    // From here the unit is leaving by its blast; a hit before its entity goes must not kill it a second way.
     SetAsImmortal();
     Engine::Vector3 center = Center();
     std::vector<DamageableBase*> hit;

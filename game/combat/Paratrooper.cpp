@@ -109,6 +109,9 @@ Engine::Routine Paratrooper::RocketJump(Engine::Vector2 landing) {
     IgnoreLayers();
     float seconds = Engine::Random::Range(startJumpTimeRange.x, startJumpTimeRange.y);
     Engine::Vector3 position = GetTransform().Position();
+    // The landing point is where the feet come down: aimed at the body's position (its middle), the unit would
+    // come in below the roof's edge and stick to the piece's side.
+    if (const Engine::Collider* own = Col2D()) landing.y += position.y - own->Bounds().min.y;
     physics->SetLinearVelocity(BallisticVelocity({position.x, position.y}, landing, seconds,
                                                  std::abs(Engine::Physics::Gravity.y) * physics->GravityScale()));
     if (Engine::Entity* pack = rocket.Get())
@@ -119,8 +122,14 @@ Engine::Routine Paratrooper::RocketJump(Engine::Vector2 landing) {
     co_await Engine::WaitSeconds(seconds);
     DropRocket();
     if (Engine::Entity* shown = weapon.Get()) shown->Activate(true);
-    if (Engine::Collider* own = Col2D()) own->SetExcludedLayers(0);
     if (!fightOver) MeleeKind::Activate();
+    // Paratroopers of one side often come down on the same roof through each other: touching again while they
+    // still overlap would fling them apart, so their own side counts again once they stand clear.
+    co_await Engine::While([this] {
+        const Engine::Collider* own = Col2D();
+        return own && !Engine::Physics::QueryOverlapping(*own, own->ExcludedLayers()).empty();
+    });
+    if (Engine::Collider* own = Col2D()) own->SetExcludedLayers(0);
 }
 
 void Paratrooper::DropRocket() {

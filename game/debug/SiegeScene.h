@@ -42,9 +42,6 @@ public:
     void OnFirstFrame() override;
 
 private:
-    /// The bank identifier of `name`; 0, logged with the names there are, when the bank has none of that name.
-    [[nodiscard]] static int FindBuilding(const std::string& name);
-    void PlaceArena(int arena);
     /// The fight after SettleTime, then the attackers' stream.
     [[nodiscard]] Engine::Routine Fight(Gameplay::Level& battlefield);
 

@@ -2,12 +2,17 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/JsonValue.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Entity.h"
+#include "engine/core/Transform.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/time/Time.h"
+#include "game/combat/BuildingPiece.h"
 #include "game/combat/CombatComponentTypes.h"
 #include "game/combat/DamageableBase.h"
 #include "game/combat/Flamethrower.h"
@@ -15,6 +20,7 @@
 #include "game/combat/Tank.h"
 #include "game/core/Configs/UnitConfig.h"
 #include "tests/game/core/GameCoreTest.h"
+#include "tests/support/CaseName.h"
 
 using Engine::Entity;
 using Engine::Ref;
@@ -105,9 +111,80 @@ TEST_F(MeleeKindsTest, KamikazeKilledDuringItsCountdownNeverExplodes) {
     Seconds(2.8f);
     ASSERT_TRUE(kamikaze.IsExploding());
     kamikaze.TakeDamage(EAttackType::Footman, 1e6f);
+    Engine::Ref<Kamikaze> dead(&kamikaze);  // destroyed at the end of a frame of the wait below
     Seconds(1);
-    EXPECT_FALSE(kamikaze.HasExploded());
+    EXPECT_TRUE(!dead || !dead->HasExploded());
     EXPECT_FALSE(Hurt(enemy));
+}
+
+/// A one-tick countdown ending halfway through a frame, so the frame it ends in is never in doubt: the 31st after
+/// the frame the attack starts in.
+constexpr int FuseFrames = 31;
+constexpr float Fuse = (FuseFrames - 0.5f) / 60;  // the fixture runs 60 frames a second
+
+struct FuseEndCase {
+    const char* name;
+    /// The stage of the frame the countdown ends in at which the killing hit lands: before or after routines.
+    Engine::EFrameStage stage;
+};
+
+class KamikazeFuseEndTest : public MeleeKindsTest, public testing::WithParamInterface<FuseEndCase> {};
+
+TEST_P(KamikazeFuseEndTest, KilledInTheFrameItsCountdownEndsItDiesWithoutExploding) {
+    auto& kamikaze = Spawn<Kamikaze>("Kamikaze", R"("preExplosionTicksCount": 1, "preExplosionTicksDuration": )" +
+                                                     std::to_string(Fuse) + R"(, "splashRadius": 1.5)");
+    Ref<Kamikaze> keg = &kamikaze;
+    DamageableBase& enemy = Dummy(0.5f, Y);
+    Frames(1);
+    kamikaze.Activate();
+    uint64_t lit = 0;
+    bool struck = false, diedOfTheHit = false;
+    // Frames are counted rather than timed: early stages of a frame still read the previous frame's game time.
+    int watch = Engine::FrameLoop::AddHook(Engine::EFrameStage::Tweens, [&] {
+        if (keg && lit == 0 && keg->IsExploding()) lit = Engine::Time::FrameCount();
+    });
+    int strike = Engine::FrameLoop::AddHook(GetParam().stage, [&] {
+        if (!keg || struck || lit == 0 || Engine::Time::FrameCount() != lit + FuseFrames) return;
+        struck = true;
+        keg->TakeDamage(EAttackType::Footman, 1e6f);
+        diedOfTheHit = keg->HasDied();
+    });
+    Seconds(2.5f);
+    Engine::FrameLoop::RemoveHook(watch);
+    Engine::FrameLoop::RemoveHook(strike);
+    ASSERT_TRUE(struck) << "the countdown never started";
+    EXPECT_TRUE(diedOfTheHit);
+    EXPECT_FALSE(keg);
+    EXPECT_FALSE(Hurt(enemy)) << "a killed kamikaze exploded";
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, KamikazeFuseEndTest,
+                         testing::Values(FuseEndCase{"HitBeforeTheCountdownResumes", Engine::EFrameStage::Input},
+                                         FuseEndCase{"HitAfterTheCountdownResumes", Engine::EFrameStage::Tweens}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MeleeKindsTest, KamikazeExplodesOnceAndAHitAfterItsBlastIsNoSecondDeath) {
+    auto& kamikaze = Spawn<Kamikaze>("Kamikaze", R"("preExplosionTicksCount": 1, "preExplosionTicksDuration": 0.5,
+                                                   "splashRadius": 1.5)");
+    Ref<Kamikaze> keg = &kamikaze;
+    EAttackType attack = kamikaze.AttackType();
+    DamageableBase& enemy = Dummy(0.5f, Y);
+    Frames(1);
+    kamikaze.Activate();
+    bool struck = false, diedToo = false;
+    // The last moment of the blast's frame, before the entity goes: a blow there must not become a death.
+    int strike = Engine::FrameLoop::AddHook(Engine::EFrameStage::EndOfFrame, [&] {
+        if (!keg || struck || !keg->HasExploded()) return;
+        struck = true;
+        keg->TakeDamage(EAttackType::Footman, 1e6f);
+        diedToo = keg->HasDied();
+    });
+    Seconds(3);
+    Engine::FrameLoop::RemoveHook(strike);
+    ASSERT_TRUE(struck) << "the kamikaze never exploded";
+    EXPECT_FALSE(diedToo);
+    EXPECT_FALSE(keg);
+    EXPECT_FLOAT_EQ(enemy.CurrentHealth(), enemy.MaxHealth() - enemy.CalculateDamage(attack, 10));
 }
 
 struct ArcCase {
@@ -147,5 +224,58 @@ TEST_F(MeleeKindsTest, TankSplashesAheadOfItsFacingButNotBehindIt) {
     EXPECT_FLOAT_EQ(ahead.CurrentHealth(), ahead.MaxHealth() - ahead.CalculateDamage(tank.AttackType(), 5));
     EXPECT_FALSE(Hurt(behind));
 }
+
+/// Where the candidates stand, as distances ahead of the unit from its centre to theirs (a piece 0.1 across, enemy
+/// footmen 0.5 across, standing still), and which one a melee unit picks: the enemy whose collider comes nearest,
+/// a building piece as well as a unit.
+struct TargetCase {
+    const char* name;
+    float piece;
+    float nearUnit;
+    float farUnit;
+    const char* picked;  // "piece", "near" or "far"
+};
+
+const TargetCase TargetCases[] = {
+    {"PieceAt3BeforeUnitsAt4And5", 3, 4, 5, "piece"},
+    {"UnitAt2BeforePieceAt3", 3, 2, 5, "near"},
+    {"NearerOfTwoUnitsBeforeAFarPiece", 6, 2, 3.5f, "near"},
+};
+
+const char* const MeleeKinds[] = {"Footman", "Spearman", "Kamikaze", "Paratrooper", "Tank", "Flamethrower"};
+
+class MeleeTargetChoice : public MeleeKindsTest,
+                          public testing::WithParamInterface<std::tuple<const char*, TargetCase>> {};
+
+TEST_P(MeleeTargetChoice, PicksTheEnemyWhoseColliderIsNearest) {
+    const auto& [kind, c] = GetParam();
+    auto& fighter = Spawn<Unit>(kind, R"("jumpCooldown": 1)");
+    Entity& piece = Copy(R"({"name": "Piece", "transform": {"position": [)" + std::to_string(c.piece) + R"(, 0, 0]},
+        "components": [{"type": "BoxCollider", "size": [0.1, 0.1]},
+                       {"type": "BuildingPiece", "upgradesParameters": [{"health": 100}]}]})");
+    piece.Find<Tarvolin::Gameplay::Buildings::BuildingPiece>()->SetTeam(EUnitTeam::Enemy);
+    auto enemyAt = [&](float x) -> Unit& {
+        auto& enemy = Spawn<Unit>("Footman", R"("jumpCooldown": 1)");
+        enemy.SetTeam(EUnitTeam::Enemy);
+        enemy.GetTransform().SetPosition({x, Y, 0});
+        return enemy;
+    };
+    Unit& nearUnit = enemyAt(c.nearUnit);
+    Unit& farUnit = enemyAt(c.farUnit);
+    Frames(1);
+    fighter.Activate();
+    Seconds(0.1f);
+    const DamageableBase* expected = std::string(c.picked) == "piece"  ? piece.Find<DamageableBase>()
+                                     : std::string(c.picked) == "near" ? &nearUnit
+                                                                       : &farUnit;
+    EXPECT_EQ(fighter.CurrentTarget(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(KindsAndPlaces, MeleeTargetChoice,
+                         testing::Combine(testing::ValuesIn(MeleeKinds), testing::ValuesIn(TargetCases)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) +
+                                    Tarvolin::Testing::ToCaseName(std::get<1>(info.param).name);
+                         });
 
 }  // namespace
