@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <string_view>
 
+#include "game/debug/SkirmishKinds.h"
+
 namespace Tarvolin::App {
 namespace {
 constexpr int ArenaCount = 5;
@@ -20,6 +22,30 @@ bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+/// The kinds of a comma-separated list, "all" for every known one; nothing, with `error` filled, when the list
+/// names an unknown kind or none.
+std::optional<std::vector<std::string>> ParseKinds(const std::string& flag, const std::string& list,
+                                                   std::string& error) {
+    std::vector<std::string> kinds;
+    if (list == "all") {
+        for (const Debug::SkirmishKind& kind : Debug::SkirmishKinds::All()) kinds.emplace_back(kind.name);
+        return kinds;
+    }
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t end = std::min(list.find(',', start), list.size());
+        std::string name = list.substr(start, end - start);
+        if (!Debug::SkirmishKinds::Find(name)) {
+            error = fmt::format("{} needs unit kinds from {} (or all), comma separated, not '{}'", flag,
+                                Debug::SkirmishKinds::Names(), name);
+            return std::nullopt;
+        }
+        kinds.push_back(std::move(name));
+        start = end + 1;
+    }
+    return kinds;
 }
 
 }  // namespace
@@ -38,8 +64,11 @@ std::string CommandLine::Usage() {
            "  --log-level LEVEL   debug, info, warning, error or off (default: info)\n"
            "  --screenshot FILE   draw offscreen and write the last frame as a PNG when the run ends\n"
            "  --scene NAME        start the developer scene NAME (Sandbox, UIGallery, ...) instead of the game\n"
-           "  --arena N           the arena (1 to 5): the one --scene Arena shows, the ground --scene Siege stands on\n"
-           "  --units N           with --scene Skirmish: N footmen a side (1 to 500)\n"
+           "  --arena N           the arena (1 to 5): the one --scene Arena shows, the ground --scene Siege or Skirmish\n"
+           "                      stands on (with both buildings)\n"
+           "  --units N           with --scene Skirmish: N units of each kind a side (1 to 500)\n"
+           "  --kinds K,K|all     with --scene Skirmish: the kinds both sides place (class names)\n"
+           "  --vs K,K            with --kinds: the opponent's kinds instead\n"
            "  --building NAME     with --scene Siege: the building to raise (StoneKeep, WoodenFort, TwinTowers)\n"
            "  --print-progress    print the saved progress on one line after start-up and exit\n"
            "  --dev               development build: turn on the developer aids (effect keys, ...)\n"
@@ -82,6 +111,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             cl.units = n;
+        } else if (flag == "--kinds" || flag == "--vs") {
+            const std::string* v = value("unit kinds");
+            if (!v) return std::nullopt;
+            auto kinds = ParseKinds(flag, *v, error);
+            if (!kinds) return std::nullopt;
+            (flag == "--kinds" ? cl.kinds : cl.vs) = std::move(*kinds);
         } else if (flag == "--seconds") {
             const std::string* v = value("a number of seconds");
             if (!v) return std::nullopt;
@@ -168,8 +203,16 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--generate-ground is a development aid: add --dev";
         return std::nullopt;
     }
-    if (cl.arena && cl.scene != "Arena") {
-        error = "--arena picks what the developer scene shows: use it with --scene Arena";
+    if (!cl.vs.empty() && cl.kinds.empty()) {
+        error = "--vs names the opponent's kinds against the player's: add --kinds";
+        return std::nullopt;
+    }
+    if ((!cl.kinds.empty() || cl.units) && cl.scene != "Skirmish") {
+        error = "--kinds, --vs and --units pick what the Skirmish scene places: use them with --scene Skirmish";
+        return std::nullopt;
+    }
+    if (cl.arena && cl.scene != "Arena" && cl.scene != "Siege" && cl.scene != "Skirmish") {
+        error = "--arena picks what a developer scene stands on: use it with --scene Arena, Siege or Skirmish";
         return std::nullopt;
     }
     return cl;

@@ -23,8 +23,12 @@ struct CommandLine {
     Engine::ELogLevel logLevel = Engine::ELogLevel::Info;
     std::optional<std::filesystem::path> screenshot;
     std::string scene;
-    /// Footmen a side for the Skirmish scene.
+    /// Skirmish scene: units of each kind a side.
     std::optional<int> units;
+    /// Skirmish scene: the player's kinds (class names, checked against the known kinds) and the opponent's; the
+    /// opponent takes the player's when it names none.
+    std::vector<std::string> kinds;
+    std::vector<std::string> vs;
     static constexpr int MaxUnitsPerSide = 500;
     /// Siege scene: the BuildingsBank name of the building to raise.
     std::string building;

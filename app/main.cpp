@@ -24,6 +24,7 @@
 #include "engine/core/Entity.h"
 #include "game/combat/GroundTemplateWriter.h"
 #include "game/debug/ArenaPreview.h"
+#include "game/debug/SkirmishKinds.h"
 #include "game/debug/SkirmishSpawner.h"
 #include "game/debug/SiegeScene.h"
 
@@ -52,6 +53,14 @@ bool LoadDeveloperScene(const std::string& name) {
     }
     Engine::Scenes::SetCurrent(*scene);
     return true;
+}
+
+/// The UnitsBank items of kinds the command line has checked against the known ones.
+std::vector<Tarvolin::Gameplay::Units::UnitID> KindIDs(const std::vector<std::string>& kinds) {
+    std::vector<Tarvolin::Gameplay::Units::UnitID> ids;
+    for (const std::string& kind : kinds)
+        ids.emplace_back(Tarvolin::Debug::SkirmishKinds::Find(kind).value_or(0));
+    return ids;
 }
 
 /// The developer scene Arena shows the arena asked for with --arena.
@@ -113,6 +122,11 @@ int ShutDown(int result) {
 bool ShouldStop(const CommandLine& cl) {
     if (Engine::Input::QuitRequested()) return true;
     if (cl.frames && Engine::Time::FrameCount() >= uint64_t(*cl.frames)) return true;
+    // A script runs skirmishes one after another: without a length of its own, a headless one ends with its result.
+    if (cl.headless && !cl.seconds) {
+        auto* skirmish = Tarvolin::Debug::SkirmishSpawner::Instance();
+        if (skirmish && skirmish->IsDecided()) return true;
+    }
     return cl.seconds && (Engine::Time::TimeSinceStart() >= *cl.seconds - 1e-9 ||
                           Engine::Time::RealTimeSinceStart() >= RealTimeCap(*cl.seconds));
 }
@@ -163,14 +177,21 @@ int Run(const CommandLine& cl) {
     Tarvolin::Debug::SiegeScene::SetOptions({cl.building, cl.arena});
     if (!cl.generateGround.empty()) return ShutDown(GenerateGround(cl.generateGround));
     bool started = cl.scene.empty() ? Engine::Scenes::LoadFirst("Scenes/First") : LoadDeveloperScene(cl.scene);
-    if (!started || (cl.arena && !PickArena(*cl.arena))) return ShutDown(1);
-    if (cl.units) {
+    // Siege reads its arena from its options (set above) when it starts.
+    if (!started || (cl.arena && cl.scene == "Arena" && !PickArena(*cl.arena))) return ShutDown(1);
+    if (cl.units || !cl.kinds.empty() || (cl.arena && cl.scene == "Skirmish")) {
         auto* skirmish = Tarvolin::Debug::SkirmishSpawner::Instance();
         if (!skirmish) {
-            Engine::Log::Error("App", "--units needs a scene with a SkirmishSpawner (--scene Skirmish)");
+            Engine::Log::Error("App", "--units, --kinds and --arena need a scene with a SkirmishSpawner (--scene "
+                                      "Skirmish)");
             return ShutDown(1);
         }
-        skirmish->SetUnitsPerSide(*cl.units);
+        if (cl.units) skirmish->SetUnitsPerSide(*cl.units);
+        if (cl.arena) skirmish->SetArena(*cl.arena);
+        if (!cl.kinds.empty()) {
+            skirmish->SetKinds(Tarvolin::Gameplay::EUnitTeam::Player, KindIDs(cl.kinds));
+            skirmish->SetKinds(Tarvolin::Gameplay::EUnitTeam::Enemy, KindIDs(cl.vs.empty() ? cl.kinds : cl.vs));
+        }
     }
     if (cl.printProgress) {
         // One frame runs the start-up that brings the document up to date; then it is shown as it would be saved.

@@ -1,9 +1,12 @@
-// A building of 40 pieces collapsing under the Siege scene's stand-in attack: every frame of it, from the first
-// strike until no piece stands and the debris has faded. Goal: a whole collapse in well under its 10 s of game
-// time at 60 frames per second, so the fall of a building never costs a phone a frame.
+// A building of 40 pieces collapsing under 30 opponent footmen, as in the Siege scene: every frame of it, from the
+// footmen's first step until no piece stands and the debris has faded (at most MaxFrames). Goal: the whole siege
+// in well under its game time at 60 frames per second, so the fall of a building never costs a phone a frame.
+// The counter "collapseSeconds" is the game time the footmen took to bring the last piece down.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "bench/BenchSupport.h"
 #include "engine/assets/JsonValue.h"
@@ -13,19 +16,26 @@
 #include "engine/core/Scenes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/time/FrameLoop.h"
-#include "game/combat/CombatComponentTypes.h"
-#include "engine/core/Random.h"
 #include "game/combat/Building.h"
 #include "game/combat/BuildingPiece.h"
-#include "game/match/Level.h"
+#include "game/combat/CombatComponentTypes.h"
+#include "game/combat/Unit.h"
+#include "game/core/CoreComponentTypes.h"
 #include "game/core/StaticRegistries.h"
+#include "game/debug/DebugUnitPlacer.h"
+#include "game/match/Level.h"
+#include "game/ui/UIComponentTypes.h"
 
 namespace {
 using namespace Engine;
 
 constexpr int Columns = 5;
 constexpr int Rows = 8;
-constexpr int Frames = 60 * 10;
+constexpr int Footmen = 30;
+/// The last piece falls well before this; the debris then fades within LifeTime plus its fade.
+constexpr int MaxFrames = 60 * 40;
+constexpr int FadeFrames = 60 * 3;
+constexpr float FrameSeconds = 1.f / 60;
 
 /// Forty 0.6 × 0.5 stone blocks in the authored look, each holding the one above it, with two fragments each.
 std::string FortyPieces() {
@@ -50,11 +60,18 @@ std::string FortyPieces() {
     return json + "]}";
 }
 
+bool AnyStanding(const Tarvolin::Gameplay::Buildings::Building& building) {
+    return std::ranges::any_of(building.Pieces(), [](const auto& piece) { return piece && !piece->IsDead(); });
+}
+
 void BM_Siege(benchmark::State& state) {
     if (!Tarvolin::Bench::BootForBench(state, ELogLevel::Error)) return;
+    Tarvolin::CoreComponentTypes::Register();
+    Tarvolin::UI::UIComponentTypes::Register();
     Tarvolin::Gameplay::CombatComponentTypes::Register();
     std::string error;
     auto authored = Template::FromJson(*JsonValue::Parse(FortyPieces(), error), "Templates/Bench/Tower.json");
+    int collapseFrames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Scenes::Reset();
@@ -67,20 +84,23 @@ void BM_Siege(benchmark::State& state) {
         tower.GetTransform().SetPosition({-3.8f, -4, 0});
         auto& building = *tower.Find<Tarvolin::Gameplay::Buildings::Building>();
         building.SetTeam(Tarvolin::Gameplay::EUnitTeam::Player);
+        // Three ranks of ten in front of the building, as the Siege scene's stream has them by its first blows.
+        std::vector<Ref<Tarvolin::Gameplay::Units::Unit>> footmen;
+        for (int i = 0; i < Footmen; ++i)
+            footmen.emplace_back(Tarvolin::Debug::DebugUnitPlacer::Place(
+                Tarvolin::Gameplay::Units::UnitID(1), Tarvolin::Gameplay::EUnitTeam::Enemy,
+                {-1.5f + 0.5f * float(i % 10), -3.6f + 0.85f * float(i / 10), 0}, "Siege"));
+        Tick(FrameSeconds);
+        for (const auto& footman : footmen)
+            if (footman) footman->Activate();
         state.ResumeTiming();
-        // The stand-in's blows: one random standing piece every 0.2 s.
-        for (int frame = 0; frame < Frames; ++frame) {
-            if (frame % 12 == 0) {
-                std::vector<Tarvolin::Gameplay::Buildings::BuildingPiece*> standing;
-                for (const auto& piece : building.Pieces())
-                    if (piece && !piece->IsDead()) standing.push_back(piece.Get());
-                if (!standing.empty())
-                    standing[size_t(Random::Range(0, int(standing.size())))]->TakeDamage(
-                        Tarvolin::Gameplay::Units::EAttackType::Cannon, 40);
-            }
-            Tick(1.f / 60);
-        }
+        int frame = 0;
+        for (; frame < MaxFrames && AnyStanding(building); ++frame) Tick(FrameSeconds);
+        collapseFrames = frame;
+        for (int fade = 0; fade < FadeFrames; ++fade) Tick(FrameSeconds);
     }
+    state.counters["collapseSeconds"] = float(collapseFrames) * FrameSeconds;
+    if (collapseFrames >= MaxFrames) state.SkipWithError("the footmen did not bring the building down");
     Scenes::Reset();
     Shutdown();
 }

@@ -5,23 +5,23 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/Template.h"
-#include "engine/assets/Templates.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoundingBox.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/Routines.h"
 #include "engine/routines/Wait.h"
 #include "engine/time/Time.h"
+#include "game/combat/BuildingPiece.h"
 #include "game/core/Extensions.h"
 #include "game/core/GeneralParameters.h"
 #include "game/core/Global.h"
 #include "game/core/ObjectsManager.h"
+#include "game/fx/VFXSpawner.h"
 
 namespace Tarvolin::Gameplay::Units {
 namespace {
@@ -88,12 +88,14 @@ void MeleeUnit::PerformAttack() {
     DamageableBase* target = CurrentTarget();
     if (!target) return;
     target->TakeDamage(AttackType(), attackDamage);
-    std::shared_ptr<Engine::Template> effect = attackVFXTemplate.Get();
-    Engine::Transform* spawnPoint = attackVFXSpawnPoint.Get();
-    if (!effect || !spawnPoint) return;
-    Engine::Entity& copy = Engine::Templates::Copy(*effect);
-    copy.GetTransform().SetPosition(spawnPoint->Position());
-    Engine::Destroy(&copy, HitEffectSeconds);
+    if (Engine::Transform* spawnPoint = attackVFXSpawnPoint.Get())
+        Utilities::VFXSpawner::SpawnVFXAtPosition(attackVFXTemplate.Get().get(), spawnPoint->Position(), HitEffectSeconds);
+}
+
+Engine::Vector2 MeleeUnit::Facing() const {
+    Engine::Vector3 right = GetTransform().Right();
+    Engine::Vector2 facing{right.x, right.y};
+    return GetTransform().LossyScale().x < 0 ? facing * -1.f : facing;
 }
 
 void MeleeUnit::OnPhysicsStep() {
@@ -119,11 +121,8 @@ void MeleeUnit::BehaviourUpdate() {
 void MeleeUnit::RestartJumpCooldown() { jumpCooldownTimer = jumpCooldown * Engine::Random::Range(0.8f, 1.2f); }
 
 bool MeleeUnit::IsOwnSolidWall(const Engine::Collider& collider) const {
-    auto* piece = collider.GetEntity().Find<DamageableBase>();
-    if (!piece || dynamic_cast<const Unit*>(piece) || piece->Team() != Team()) return false;
-    const GeneralParameters& parameters = Global::GeneralParameters();
-    int ownLayer = Team() == EUnitTeam::Player ? parameters.PlayerLayer() : parameters.EnemyLayer();
-    return (collider.ExcludedLayers() & Engine::Layers::Mask(ownLayer)) == 0;
+    auto* piece = collider.GetEntity().Find<Buildings::BuildingPiece>();
+    return piece && piece->Team() == Team() && !piece->IgnoreByUnits();
 }
 
 void MeleeUnit::CheckForJump() {

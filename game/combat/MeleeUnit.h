@@ -47,14 +47,16 @@ protected:
     void BehaviourUpdate() override;
     [[nodiscard]] DamageableBase* GetTarget() override;
     void PerformAttack() override;
+    /// The way the unit looks in the plane of the game: its right axis, reversed while it is mirrored to face left.
+    [[nodiscard]] Engine::Vector2 Facing() const;
 
 private:
     /// Starts a jump when the unit is stuck: at once against its own solid wall, else by chance once the cooldown
     /// has run out.
     void CheckForJump();
     Engine::Routine Jump(Engine::Vector2 direction, bool ignoreWalls);
-    /// True when `collider` is a solid wall of the unit's own building: a non-unit damageable of its team whose
-    /// collider does not let the team's units through.
+    /// True when `collider` is a solid wall of the unit's own building: a piece of its team not authored to let
+    /// the team's units through (`ignoreByUnits`).
     [[nodiscard]] bool IsOwnSolidWall(const Engine::Collider& collider) const;
     void RestartJumpCooldown();
 

@@ -15,7 +15,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "game/combat/BuildingPiece.h"
-#include "game/combat/DamageableBase.h"
+#include "game/combat/Unit.h"
 #include "game/match/Level.h"
 
 namespace Tarvolin::Gameplay::Buildings {
@@ -72,13 +72,11 @@ void PhysicalPiece::OnContact(const Engine::Contact& contact) {
     Engine::Entity& other = contact.other->GetEntity();
     bool isBuildingOrDebris = other.Find<PhysicalPiece>() || other.Find<BuildingPiece>();
     if (!isBuildingOrDebris && lifeTimeLeft > LifeTimeAfterTouch) lifeTimeLeft = LifeTimeAfterTouch;
-    // Units are the damageables that are not building pieces.
-    if (isBuildingOrDebris) return;
-    if (DamageableBase* unit = other.Find<DamageableBase>()) TryCrush(*unit, contact);
+    if (auto* unit = other.Find<Units::Unit>()) TryCrush(*unit, contact);
 }
 
-void PhysicalPiece::TryCrush(DamageableBase& target, const Engine::Contact& contact) {
-    bool alreadyHit = std::ranges::any_of(damagedUnits, [&](const Engine::Ref<DamageableBase>& hit) { return hit == &target; });
+void PhysicalPiece::TryCrush(Units::Unit& target, const Engine::Contact& contact) {
+    bool alreadyHit = std::ranges::any_of(damagedUnits, [&](const Engine::Ref<Units::Unit>& hit) { return hit == &target; });
     if (alreadyHit) return;
     if (contact.relativeVelocity.Length() < MinCollisionForce) return;
     // The normal points from the unit towards this fragment: a fragment below the unit (the unit landed on it)

@@ -12,8 +12,8 @@ class Sprite;
 class SpriteVisual;
 }  // namespace Engine
 
-namespace Tarvolin::Gameplay {
-class DamageableBase;
+namespace Tarvolin::Gameplay::Units {
+class Unit;
 }
 
 namespace Tarvolin::Gameplay::Buildings {
@@ -60,10 +60,10 @@ private:
     /// Starts the fade; the entity is destroyed when it ends.
     void FadeOut();
     /// Crushes `target` when the hit is hard enough and comes from above, once per target.
-    void TryCrush(DamageableBase& target, const Engine::Contact& contact);
+    void TryCrush(Units::Unit& target, const Engine::Contact& contact);
 
     std::vector<Engine::AssetRef<Engine::Sprite>> sprites;
-    std::vector<Engine::Ref<DamageableBase>> damagedUnits;
+    std::vector<Engine::Ref<Units::Unit>> damagedUnits;
     Engine::Ref<Engine::SpriteVisual> spriteRenderer;
     float lifeTimeLeft = LifeTime;
 };

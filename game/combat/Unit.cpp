@@ -8,7 +8,6 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/Template.h"
-#include "engine/assets/Templates.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -21,6 +20,7 @@
 #include "engine/routines/Wait.h"
 #include "engine/time/Time.h"
 #include "game/combat/AnimationEventsInterceptor.h"
+#include "game/combat/BuildingPiece.h"
 #include "game/combat/OutOfBoundsDestructor.h"
 #include "game/combat/UnitAnimator.h"
 #include "game/combat/UnitSkin.h"
@@ -28,6 +28,7 @@
 #include "game/core/EventBus.h"
 #include "game/core/GeneralParameters.h"
 #include "game/core/Global.h"
+#include "game/fx/VFXSpawner.h"
 #include "game/match/LevelController.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/ui/UIExtensions.h"
@@ -65,14 +66,8 @@ int HeldCardLevel(const UnitConfig& config, EUnitTeam team) {
     return owned ? owned->Level : 0;
 }
 
-/// A copy of `effect` at `position` that goes after `seconds`; nothing when the template is unset.
-void PlaceEffect(const Engine::TemplateRef& effect, Engine::Vector3 position, float seconds) {
-    std::shared_ptr<Engine::Template> loaded = effect.Get();
-    if (!loaded) return;
-    Engine::Entity& copy = Engine::Templates::Copy(*loaded);
-    copy.GetTransform().SetPosition(position);
-    Engine::Destroy(&copy, seconds);
-}
+/// `position` moved towards the camera, where a unit's effects are placed so they draw over it.
+Engine::Vector3 InFront(Engine::Vector3 position) { return {position.x, position.y, position.z - EffectDepth}; }
 
 }  // namespace
 
@@ -167,9 +162,8 @@ void Unit::ApplyUpgradeOnStart(int level) {
 void Unit::Upgrade() {
     ++upgradeLevel;
     ChangeVisualOnUpgrade();
-    Engine::Vector3 position = GetTransform().Position();
-    PlaceEffect(Global::GeneralParameters().UpgradeVFXTemplate(), {position.x, position.y, position.z - EffectDepth},
-                UpgradeEffectSeconds);
+    Utilities::VFXSpawner::SpawnVFXAtPosition(Global::GeneralParameters().UpgradeVFXTemplate().Get().get(),
+                                              InFront(GetTransform().Position()), UpgradeEffectSeconds);
     UIExtensions::ScaleAppear(GetTransform(), UpgradePopSeconds, nullptr, Engine::EEase::OutBack);
 }
 
@@ -302,8 +296,8 @@ void Unit::ChangeSpeedModifier(float modifier, float duration) {
         return;
     }
     if (modifier >= 1 || wizardDebuff) return;
-    if (std::shared_ptr<Engine::Template> effect = Global::GeneralParameters().WizardSlowVFXTemplate().Get())
-        wizardDebuff = &Engine::Templates::Copy(*effect, &GetTransform());
+    wizardDebuff = Utilities::VFXSpawner::SpawnVFXInTransform(
+        Global::GeneralParameters().WizardSlowVFXTemplate().Get().get(), GetTransform(), {}, 0);
 }
 
 void Unit::SpeedModifierUpdate() {
@@ -313,11 +307,8 @@ void Unit::SpeedModifierUpdate() {
 }
 
 void Unit::OnContact(const Engine::Contact& contact) {
-    // A unit dropped on a building during placement stays where it lands. Building pieces are the damageables
-    // that are not units.
-    if (isActive || !contact.other) return;
-    auto* piece = contact.other->GetEntity().Find<DamageableBase>();
-    if (!piece || dynamic_cast<Unit*>(piece)) return;
+    // A unit dropped on a building during placement stays where it lands.
+    if (isActive || !contact.other || !contact.other->GetEntity().Find<Buildings::BuildingPiece>()) return;
     if (Engine::PhysicsBody* physics = body.Get()) physics->SetLinearVelocity({0, 0});
 }
 
@@ -333,8 +324,8 @@ void Unit::OnDie() {
         Engine::Destroy(&look, SkinSeconds);
     }
     performAttackHook.Reset();
-    Engine::Vector3 position = GetTransform().Position();
-    PlaceEffect(deathParticlesTemplate, {position.x, position.y, position.z - EffectDepth}, DeathEffectSeconds);
+    Utilities::VFXSpawner::SpawnVFXAtPosition(deathParticlesTemplate.Get().get(), InFront(GetTransform().Position()),
+                                              DeathEffectSeconds);
 }
 
 }  // namespace Tarvolin::Gameplay::Units

@@ -8,7 +8,6 @@
 #include "game/debug/SandboxHitFlash.h"
 #include "game/debug/SandboxJumper.h"
 #include "game/debug/SandboxWalker.h"
-#include "game/debug/SiegeRam.h"
 #include "game/debug/SiegeScene.h"
 #include "game/debug/SkirmishSpawner.h"
 
@@ -22,7 +21,6 @@ void SandboxTypes::Register() {
     Engine::ComponentTypes::Register<SandboxHitFlash>("SandboxHitFlash");
     Engine::ComponentTypes::Register<SandboxJumper>("SandboxJumper");
     Engine::ComponentTypes::Register<SandboxWalker>("SandboxWalker");
-    Engine::ComponentTypes::Register<SiegeRam>("SiegeRam");
     Engine::ComponentTypes::Register<SiegeScene>("SiegeScene");
     Engine::ComponentTypes::Register<SkirmishSpawner>("SkirmishSpawner");
 }

@@ -1,25 +1,37 @@
 #include "game/debug/SkirmishSpawner.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
 #include "engine/assets/Fields.h"
-#include "engine/assets/Template.h"
-#include "engine/assets/Templates.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/Routines.h"
 #include "engine/routines/Wait.h"
+#include "engine/time/Time.h"
+#include "engine/physics/Collider.h"
+#include "game/combat/Building.h"
+#include "game/combat/BuildingPiece.h"
 #include "game/combat/Unit.h"
+#include "game/core/EventBus.h"
+#include "game/debug/DebugBattlefield.h"
+#include "game/debug/DebugUnitPlacer.h"
+#include "game/match/Level.h"
 
 namespace Tarvolin::Debug {
 namespace {
 
 /// Half the height of a unit's capsule: where its centre sits above the ground.
 constexpr float UnitHalfHeight = 0.4f;
+/// Half a unit's width and a little room: how far the ranks stay from a building's nearest piece.
+constexpr float BuildingClearance = 0.4f;
+/// An arena's ground is not flat: the units start this much higher and fall the rest of the way.
+constexpr float ArenaDrop = 0.3f;
 
 }  // namespace
 
@@ -32,6 +44,10 @@ void SkirmishSpawner::Reflect(Engine::Fields& fields) {
     fields.Field("frontX", frontX, {0, 100});
     fields.Field("groundY", groundY);
     fields.Field("activateDelay", activateDelay, {0, 60});
+    fields.Field("timeLimit", timeLimit, {1, 3600});
+    fields.Field("flatGround", flatGround);
+    fields.Field("level", level);
+    fields.Field("building", building);
     if (fields.IsReading() && columns < 1) {
         fields.Warning(fmt::format("columns = {} leaves no room for a unit; using 1", columns));
         columns = 1;
@@ -45,42 +61,91 @@ std::vector<Gameplay::Units::Unit*> SkirmishSpawner::Units() const {
     return alive;
 }
 
-void SkirmishSpawner::OnFirstFrame() {
-    PlaceSide(Gameplay::EUnitTeam::Player);
-    PlaceSide(Gameplay::EUnitTeam::Enemy);
-    Engine::StartRoutine(*this, ActivateLater());
+void SkirmishSpawner::SetKinds(Gameplay::EUnitTeam team, std::vector<Gameplay::Units::UnitID> kinds) {
+    (team == Gameplay::EUnitTeam::Player ? playerKinds : enemyKinds) = std::move(kinds);
 }
 
-void SkirmishSpawner::PlaceSide(Gameplay::EUnitTeam team) {
-    const Gameplay::Units::UnitConfig* config = unit.Item();
-    std::shared_ptr<Engine::Template> source = config ? config->Template().Get() : nullptr;
-    if (!source) {
-        Engine::Log::Error("Skirmish", fmt::format("unit {} has no configuration item or template; nothing is placed",
-                                                   unit.ID()));
-        return;
+void SkirmishSpawner::OnFirstFrame() {
+    Gameplay::Level* battlefield = arena ? PlaceArena() : nullptr;
+    auto home = [&](Gameplay::EUnitTeam team) { return battlefield ? battlefield->GetBuilding(team) : nullptr; };
+    PlaceSide(Gameplay::EUnitTeam::Player, playerKinds.empty() ? std::vector{unit} : playerKinds,
+              home(Gameplay::EUnitTeam::Player));
+    PlaceSide(Gameplay::EUnitTeam::Enemy, enemyKinds.empty() ? std::vector{unit} : enemyKinds,
+              home(Gameplay::EUnitTeam::Enemy));
+    Engine::StartRoutine(*this, Fight(battlefield != nullptr));
+}
+
+Gameplay::Level* SkirmishSpawner::PlaceArena() {
+    Gameplay::Level* battlefield = level ? level->Find<Gameplay::Level>() : nullptr;
+    if (!battlefield) {
+        Engine::Log::Error("Skirmish", fmt::format("the entity '{}' needs a 'level' with a Level on it to stand on an "
+                                                   "arena; the fight is on flat ground",
+                                                   GetEntity().Name()));
+        return nullptr;
     }
+    if (!DebugBattlefield::PlaceArena(*arena, flatGround.Get(), "Skirmish")) return nullptr;
+    DebugBattlefield::RaiseBuildings(*battlefield, DebugBattlefield::FindBuilding(building, "Skirmish"));
+    return battlefield;
+}
+
+Engine::Vector3 SkirmishSpawner::RankPosition(Gameplay::EUnitTeam team, int i, int perRank, float lift) const {
     float side = team == Gameplay::EUnitTeam::Player ? -1.f : 1.f;
-    for (int i = 0; i < unitsPerSide; ++i) {
-        Engine::Vector3 position{side * (frontX + float(i % columns) * spacing),
-                                 groundY + UnitHalfHeight + float(i / columns) * rankHeight, 0};
-        Engine::Entity& copy = Engine::Templates::Copy(*source);
-        copy.GetTransform().SetPosition(position);
-        auto* fighter = copy.Find<Gameplay::Units::Unit>();
-        if (!fighter) {
-            Engine::Log::Error("Skirmish", fmt::format("{} has no Unit on its root", source->Name()));
-            Engine::Destroy(&copy);
-            return;
+    return {side * (frontX + float(i % perRank) * spacing),
+            groundY + UnitHalfHeight + lift + float(i / perRank) * rankHeight, 0};
+}
+
+int SkirmishSpawner::ColumnsBefore(const Gameplay::Buildings::Building& home) const {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const auto& piece : home.Pieces())
+        if (const Engine::Collider* collider = piece ? piece->Col2D() : nullptr) {
+            Engine::BoundingBox bounds = collider->Bounds();
+            nearest = std::min({nearest, std::abs(bounds.min.x), std::abs(bounds.max.x)});
         }
-        // The spawner's order: the team first, since health and damage depend on it.
-        fighter->SetTeam(team);
-        fighter->SetConfig(*config);
+    float room = nearest - BuildingClearance - frontX;
+    return std::clamp(room < 0 ? 1 : int(room / spacing) + 1, 1, columns);
+}
+
+void SkirmishSpawner::PlaceSide(Gameplay::EUnitTeam team, const std::vector<Gameplay::Units::UnitID>& kinds,
+                                const Gameplay::Buildings::Building* home) {
+    // Units of one side collide with each other, so no two may start overlapping: between the buildings the ranks
+    // stop short of the nearest piece and grow upward instead.
+    int perRank = home ? ColumnsBefore(*home) : columns;
+    float lift = home ? ArenaDrop : 0;
+    int count = unitsPerSide * static_cast<int>(kinds.size());
+    for (int i = 0; i < count; ++i) {
+        const Gameplay::Units::UnitID& kind = kinds[static_cast<size_t>(i) % kinds.size()];
+        Gameplay::Units::Unit* fighter =
+            DebugUnitPlacer::Place(kind, team, RankPosition(team, i, perRank, lift), "Skirmish");
+        if (!fighter) return;  // logged; every further copy would fail the same way
         placed.emplace_back(fighter);
     }
 }
 
-Engine::Routine SkirmishSpawner::ActivateLater() {
+int SkirmishSpawner::UnitsLeft(Gameplay::EUnitTeam team) const {
+    int left = 0;
+    for (const Gameplay::Units::Unit* fighter : Units())
+        if (fighter->Team() == team && !fighter->IsDead()) ++left;
+    return left;
+}
+
+Engine::Routine SkirmishSpawner::Fight(bool buildingsStand) {
     co_await Engine::WaitSeconds(activateDelay);
+    // The front walls go and the pieces take their own friction only once the buildings have settled.
+    if (buildingsStand) EventBus::GameStarted.Raise();
     for (Gameplay::Units::Unit* fighter : Units()) fighter->Activate();
+    double start = Engine::Time::TimeSinceStart();
+    while (true) {
+        co_await Engine::NextFrame();
+        int player = UnitsLeft(Gameplay::EUnitTeam::Player);
+        int enemy = UnitsLeft(Gameplay::EUnitTeam::Enemy);
+        double seconds = Engine::Time::TimeSinceStart() - start;
+        if (player > 0 && enemy > 0 && seconds < timeLimit) continue;
+        const char* winner = player > 0 && enemy == 0 ? "Player" : enemy > 0 && player == 0 ? "Enemy" : "none";
+        Engine::Log::Info("Skirmish", fmt::format("skirmish result: winner={} seconds={:.2f} player={} enemy={}",
+                                                  winner, seconds, player, enemy));
+        decided = true;
+        co_return;
+    }
 }
 
 }  // namespace Tarvolin::Debug

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -8,7 +10,16 @@
 #include "game/core/StaticSceneService.h"
 
 namespace Engine {
+class Entity;
 class Routine;
+}  // namespace Engine
+
+namespace Tarvolin::Gameplay {
+class Level;
+}
+
+namespace Tarvolin::Gameplay::Buildings {
+class Building;
 }
 
 namespace Tarvolin::Gameplay::Units {
@@ -17,26 +28,49 @@ class Unit;
 
 namespace Tarvolin::Debug {
 
-/// The developer scene Skirmish: before its first frame it places unitsPerSide units of one kind for each side on
-/// the ground, the player's left of the centre facing right and the opponent's mirrored, in ranks of `columns`
-/// spaced like a card's units; activateDelay seconds later every one of them starts fighting.
+/// The developer scene Skirmish: before its first frame it places unitsPerSide units of one kind (or of each kind
+/// SetKinds names) for each side on the flat ground, the player's left of the centre facing right and the
+/// opponent's mirrored, in ranks of `columns` spaced like a card's units; activateDelay seconds later every one of
+/// them starts fighting. With an arena (SetArena) the fight stands on that arena's ground between both sides'
+/// `building`, the ranks shortened to fit between them. When a side has no units left, or
+/// timeLimit seconds of fight have passed, it logs one info line "skirmish result: winner=<Player|Enemy|none>
+/// seconds=<s> player=<n> enemy=<n>" (units left) so scripts can compare kinds; the fight itself goes on.
 class SkirmishSpawner final : public StaticSceneService<SkirmishSpawner> {
 public:
+    /// Takes effect before the first frame: arena `arena`'s ground and both buildings instead of the flat ground.
+    void SetArena(int arena) { this->arena = arena; }
     /// Takes effect when the units are placed (before the first frame); later calls change nothing.
     void SetUnitsPerSide(int count) { unitsPerSide = count; }
     [[nodiscard]] int UnitsPerSide() const { return unitsPerSide; }
+    /// The kinds `team` places instead of the authored one, unitsPerSide of each, mixed along the ranks. Takes
+    /// effect when the units are placed; an empty list keeps the authored kind.
+    void SetKinds(Gameplay::EUnitTeam team, std::vector<Gameplay::Units::UnitID> kinds);
     /// The units placed so far that still exist.
     [[nodiscard]] std::vector<Gameplay::Units::Unit*> Units() const;
+    /// The result line has been logged.
+    [[nodiscard]] bool IsDecided() const { return decided; }
 
     /// "unit" (a UnitID), "unitsPerSide", "columns", "spacing" and "rankHeight" (world units), "frontX" (distance
-    /// of the front rank from the centre), "groundY" (the ground's top), "activateDelay" (seconds).
+    /// of the front rank from the centre), "groundY" (the ground's top), "activateDelay" (seconds), "timeLimit"
+    /// (seconds of fight before the result is a draw), and for an arena "flatGround" (the entity it replaces),
+    /// "level" (the entity with the Level the buildings stand on) and "building" (a BuildingsBank name).
     void Reflect(Engine::Fields& fields) override;
     [[nodiscard]] const char* TypeName() const override { return "SkirmishSpawner"; }
     void OnFirstFrame() override;
 
 private:
-    void PlaceSide(Gameplay::EUnitTeam team);
-    Engine::Routine ActivateLater();
+    /// The Level the arena's buildings stand on; null, logged, when `level` has none.
+    [[nodiscard]] Gameplay::Level* PlaceArena();
+    void PlaceSide(Gameplay::EUnitTeam team, const std::vector<Gameplay::Units::UnitID>& kinds,
+                   const Gameplay::Buildings::Building* home);
+    /// Where the i-th unit of a side starts, in ranks of `perRank`, `lift` above the ground's authored top.
+    [[nodiscard]] Engine::Vector3 RankPosition(Gameplay::EUnitTeam team, int i, int perRank, float lift) const;
+    /// How many units of a rank fit between the centre's frontX and the side's building (at least 1).
+    [[nodiscard]] int ColumnsBefore(const Gameplay::Buildings::Building& home) const;
+    [[nodiscard]] int UnitsLeft(Gameplay::EUnitTeam team) const;
+
+    /// Sets the units going after activateDelay, then watches for the result.
+    Engine::Routine Fight(bool buildingsStand);
 
     Gameplay::Units::UnitID unit;
     int unitsPerSide = 10;
@@ -46,6 +80,14 @@ private:
     float frontX = 0.75f;
     float groundY = -4;
     float activateDelay = 0.5f;
+    float timeLimit = 120;
+    Engine::Ref<Engine::Entity> flatGround;
+    Engine::Ref<Engine::Entity> level;
+    std::string building = "StoneKeep";
+    std::optional<int> arena;
+    bool decided = false;
+    std::vector<Gameplay::Units::UnitID> playerKinds;
+    std::vector<Gameplay::Units::UnitID> enemyKinds;
     std::vector<Engine::Ref<Gameplay::Units::Unit>> placed;
 };
 

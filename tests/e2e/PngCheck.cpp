@@ -4,9 +4,10 @@
 //
 //   png_check size FILE WIDTH HEIGHT
 //       the picture is WIDTH × HEIGHT pixels.
-//   png_check colour FILE TOP BOTTOM #RRGGBB TOLERANCE MIN
+//   png_check colour FILE TOP BOTTOM #RRGGBB TOLERANCE MIN [LEFT RIGHT]
 //       at least the fraction MIN (0..1) of the pixels in the band of rows from TOP to BOTTOM (fractions of the
-//       height, 0 at the top) lie within TOLERANCE (0..255) of the colour in each of red, green and blue.
+//       height, 0 at the top) lie within TOLERANCE (0..255) of the colour in each of red, green and blue; with
+//       LEFT and RIGHT (fractions of the width), only the columns between them count.
 //   png_check differ FILE_A FILE_B TOLERANCE MIN
 //       the two pictures have the same size and at least the fraction MIN of their pixels differ by more than
 //       TOLERANCE in some channel.
@@ -41,7 +42,7 @@ struct Picture {
 
 int Usage() {
     std::fputs("usage: png_check size FILE WIDTH HEIGHT\n"
-               "       png_check colour FILE TOP BOTTOM #RRGGBB TOLERANCE MIN\n"
+               "       png_check colour FILE TOP BOTTOM #RRGGBB TOLERANCE MIN [LEFT RIGHT]\n"
                "       png_check differ FILE_A FILE_B TOLERANCE MIN\n",
                stderr);
     return 2;
@@ -112,23 +113,28 @@ int Size(const std::vector<std::string>& args) {
 }
 
 int Colour(const std::vector<std::string>& args) {
-    if (args.size() != 6) return Usage();
+    if (args.size() != 6 && args.size() != 8) return Usage();
     auto picture = Load(args[0]);
     auto top = Number<double>(args[1]);
     auto bottom = Number<double>(args[2]);
     auto colour = HexColour(args[3]);
     auto tolerance = Number<int>(args[4]);
     auto minimum = Number<double>(args[5]);
-    if (!picture || !top || !bottom || !colour || !tolerance || !minimum) return 2;
-    if (!(0 <= *top && *top < *bottom && *bottom <= 1)) {
-        std::fputs("png_check: the band needs 0 <= TOP < BOTTOM <= 1\n", stderr);
+    auto left = args.size() == 8 ? Number<double>(args[6]) : std::optional<double>(0);
+    auto right = args.size() == 8 ? Number<double>(args[7]) : std::optional<double>(1);
+    if (!picture || !top || !bottom || !colour || !tolerance || !minimum || !left || !right) return 2;
+    if (!(0 <= *top && *top < *bottom && *bottom <= 1) || !(0 <= *left && *left < *right && *right <= 1)) {
+        std::fputs("png_check: the band needs 0 <= TOP < BOTTOM <= 1 and 0 <= LEFT < RIGHT <= 1\n", stderr);
         return 2;
     }
     int firstRow = int(*top * picture->height);
     int endRow = std::max(firstRow + 1, int(*bottom * picture->height));
     long matching = 0, total = 0;
+    int firstColumn = int(*left * picture->width);
+    int endColumn = std::max(firstColumn + 1, int(*right * picture->width));
     for (int y = firstRow; y < endRow && y < picture->height; ++y)
-        for (int x = 0; x < picture->width; ++x, ++total) matching += Near(picture->At(x, y), *colour, *tolerance);
+        for (int x = firstColumn; x < endColumn && x < picture->width; ++x, ++total)
+            matching += Near(picture->At(x, y), *colour, *tolerance);
     double fraction = total ? double(matching) / double(total) : 0;
     std::printf("%.6f\n", fraction);
     return Verdict(total > 0 && fraction >= *minimum);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The developer scene Siege drawn offscreen two and twenty seconds in: both buildings stand at first; by the end
-# the stand-in attack has broken the player's, so far fewer stone pixels are left and debris lies by the ground.
+# the opponent's footmen have broken the player's (the left half of the picture), while the opponent's stands.
+# Debris fades soon after it lands, so what is measured is the stone left standing on each side.
 set -u
 exe=$1
 check=$3
@@ -21,8 +22,9 @@ shoot broken 20
 
 "$check" colour "$out/standing.png" 0 1 "$player" 16 0.0005 >/dev/null || fail "no player emblem at 2 s"
 "$check" colour "$out/standing.png" 0 1 "$enemy" 16 0.0005 >/dev/null || fail "no opponent emblem at 2 s"
-before=$("$check" colour "$out/standing.png" 0.3 0.7 "$stone" 10 0.05) || fail "too little standing stone at 2 s ($before)"
-after=$("$check" colour "$out/broken.png" 0.3 0.7 "$stone" 10 0) || fail "cannot measure the picture at 20 s"
-awk -v b="$before" -v a="$after" 'BEGIN { exit !(a < b * 0.7) }' || fail "the buildings barely broke: stone $before at 2 s, $after at 20 s"
-share=$("$check" colour "$out/broken.png" 0.66 0.71 "$stone" 10 0.01) || fail "no debris by the ground at 20 s ($share)"
-echo "siege screenshots: ok (stone $before -> $after)"
+# The player's building stands left of the middle, the opponent's right of it.
+before=$("$check" colour "$out/standing.png" 0.3 0.7 "$stone" 10 0.05 0 0.5) || fail "too little standing stone at 2 s ($before)"
+after=$("$check" colour "$out/broken.png" 0.3 0.7 "$stone" 10 0 0 0.5) || fail "cannot measure the picture at 20 s"
+awk -v b="$before" -v a="$after" 'BEGIN { exit !(a < b * 0.5) }' || fail "the player's building barely broke: stone $before at 2 s, $after at 20 s"
+theirs=$("$check" colour "$out/broken.png" 0.3 0.7 "$stone" 10 0.05 0.5 1) || fail "the opponent's building fell too ($theirs)"
+echo "siege screenshots: ok (player stone $before -> $after, opponent $theirs)"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Fields.h"
 #include "engine/assets/JsonValue.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/Templates.h"
@@ -19,6 +20,7 @@
 #include "game/combat/Building.h"
 #include "game/combat/BuildingPiece.h"
 #include "game/combat/CombatComponentTypes.h"
+#include "game/combat/Footman.h"
 #include "game/combat/PhysicalPiece.h"
 #include "game/combat/SpawnBox.h"
 #include "game/core/ObjectsManager.h"
@@ -40,6 +42,7 @@ using Tarvolin::Gameplay::Buildings::PhysicalPiece;
 using Tarvolin::Gameplay::Buildings::SpawnBox;
 using Tarvolin::Gameplay::Units::EAttackType;
 using Tarvolin::Gameplay::Units::EUnitType;
+using Tarvolin::Gameplay::Units::Unit;
 
 namespace {
 
@@ -120,6 +123,21 @@ protected:
 
     static std::shared_ptr<const Engine::Sprite> Shown(const BuildingPiece& piece) {
         return piece.GetEntity().Find<Engine::SpriteVisual>()->GetSprite();
+    }
+
+    /// A footman of 1000 health and tank armour (debris takes a fifth of it) at (x, y), on the player's side.
+    static Unit& FootmanAt(float x, float y) {
+        Entity& entity = Copy(R"({"name": "Footman", "transform": {"position": [)" + std::to_string(x) + ", " +
+                              std::to_string(y) + R"(]}, "components": [
+            {"type": "PhysicsBody", "mass": 1, "freezeRotation": true}, {"type": "CapsuleCollider", "size": [0.5, 0.8]},
+            {"type": "Footman", "armorType": "Tank"}], "children": [{"name": "Look", "components": [{"type": "UnitSkin"}]}]})");
+        std::string error;
+        Tarvolin::Gameplay::Units::UnitConfig config;
+        EXPECT_TRUE(Engine::Fields::Read(*Engine::JsonValue::Parse(R"({"id": 1, "levelValues": [{"health": 1000, "damage": 1}]})", error), config));
+        auto& unit = *entity.Find<Unit>();
+        unit.SetTeam(EUnitTeam::Player);
+        unit.SetConfig(config);
+        return unit;
     }
 
     std::optional<Tarvolin::Testing::TestAssets> assets;
@@ -291,16 +309,14 @@ class DebrisCrush : public BuildingTest, public testing::WithParamInterface<Crus
 
 TEST_P(DebrisCrush, CrushesAUnitHitHardEnoughFromAboveOnce) {
     const CrushCase& c = GetParam();
-    Entity& unit = Copy(R"({"name": "Unit", "components": [{"type": "BoxCollider", "size": [0.5, 0.8]},
-                           {"type": "DamageableBase", "maxHealth": 1000, "armorType": "Tank"}]})");
+    Unit& target = FootmanAt(0, 0);
     Entity& debris = Copy(R"({"name": "Debris", "components": [{"type": "BoxCollider", "size": [0.2, 0.2]},
                              {"type": "PhysicalPiece"}]})");
     Frames(1);
-    auto& target = *unit.Find<DamageableBase>();
     float blow = target.CalculateDamage(PhysicalPiece::AttackType, target.MaxHealth());
     Engine::Contact contact;
     contact.self = debris.Find<Engine::Collider>();
-    contact.other = unit.Find<Engine::Collider>();
+    contact.other = target.Col2D();
     contact.relativeVelocity = {0, -c.relativeSpeed};
     contact.points = {{{0, 0}, {0, c.normalY}}};
 
@@ -316,6 +332,37 @@ INSTANTIATE_TEST_SUITE_P(Contact, DebrisCrush,
                          testing::Values(CrushCase{"JustTooSlow", 1.9f, 1, false}, CrushCase{"AtTheThreshold", 2.0f, 1, true},
                                          CrushCase{"Fast", 6, 1, true}, CrushCase{"UnitLandingOnIt", 6, -1, false}),
                          Tarvolin::Testing::ByName{});
+
+TEST_F(BuildingTest, DebrisCrushesOnlyUnits) {
+    Entity& other = Copy(R"({"name": "Crate", "components": [{"type": "BoxCollider", "size": [0.5, 0.8]},
+                            {"type": "DamageableBase", "maxHealth": 1000}]})");
+    Entity& debris = Copy(R"({"name": "Debris", "components": [{"type": "BoxCollider", "size": [0.2, 0.2]},
+                             {"type": "PhysicalPiece"}]})");
+    Frames(1);
+    Engine::Contact contact;
+    contact.self = debris.Find<Engine::Collider>();
+    contact.other = other.Find<Engine::Collider>();
+    contact.relativeVelocity = {0, -6};
+    contact.points = {{{0, 0}, {0, 1}}};
+
+    debris.Find<PhysicalPiece>()->OnContact(contact);
+
+    EXPECT_FLOAT_EQ(other.Find<DamageableBase>()->CurrentHealth(), 1000);
+}
+
+TEST_F(BuildingTest, ALoosenedPieceFallingOnAUnitCrushesItOnce) {
+    // The top piece hangs on a base far off to the side (its burst lands nowhere near), right above a footman standing on the floor.
+    Copy(R"({"name": "Floor", "transform": {"position": [0, -1, 0]}, "components": [{"type": "BoxCollider", "size": [40, 2]}]})");
+    Building& building = Raise({Piece("Base", 15, 0.25f, R"(["Top"])"), Piece("Top", 0, 3)}, EUnitTeam::Enemy);
+    Unit& unit = FootmanAt(0, 0.4f);
+    Frames(1);
+    float blow = unit.CalculateDamage(PhysicalPiece::AttackType, unit.MaxHealth());
+
+    PieceNamed(building, "Base").TakeDamage(EAttackType::Cannon, 1e6f);
+    Seconds(1.5f);
+
+    EXPECT_FLOAT_EQ(unit.CurrentHealth(), unit.MaxHealth() - blow);
+}
 
 struct SideCase {
     const char* name;

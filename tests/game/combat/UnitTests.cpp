@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,13 @@
 #include "engine/assets/Template.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Entity.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Contact.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/combat/AnimationEventsInterceptor.h"
+#include "game/combat/BuildingPiece.h"
 #include "game/combat/CombatComponentTypes.h"
 #include "game/combat/DamageableBase.h"
 #include "game/combat/Footman.h"
@@ -24,6 +29,7 @@
 #include "game/core/Global.h"
 #include "game/match/LevelController.h"
 #include "tests/game/core/GameCoreTest.h"
+#include "tests/game/core/TestAssets.h"
 #include "tests/support/CaseName.h"
 
 using Engine::Entity;
@@ -32,6 +38,7 @@ using Tarvolin::AnimationEventsInterceptor;
 using Tarvolin::Flow::LevelController;
 using Tarvolin::Gameplay::DamageableBase;
 using Tarvolin::Gameplay::EUnitTeam;
+using Tarvolin::Gameplay::Buildings::BuildingPiece;
 using Tarvolin::Gameplay::Units::EAttackType;
 using Tarvolin::Gameplay::Units::Footman;
 using Tarvolin::Gameplay::Units::MeleeUnit;
@@ -408,3 +415,176 @@ INSTANTIATE_TEST_SUITE_P(
         NearestCase{"BoundingBoxNearerThanAnEarlierShape", {{SmallBox, 1.7f, 0}, {WideCircle, 2, 2}}, 0},
         NearestCase{"EdgeNotCentreCounts", {{SmallBox, 1.8f, 0}, {WideCircle, 0, 2.5f}}, 1}),
     Tarvolin::Testing::ByName{});
+
+namespace {
+
+/// Units whose effects come from an assets folder of the test's own: the general parameters' upgrade and slow
+/// effects and the fighter's death effect are named effect templates there.
+class UnitEffectsTest : public UnitTest {
+protected:
+    void SetUp() override {
+        UnitTest::SetUp();
+        assets.emplace();
+        assets->Write("Parameters/GeneralParameters.json",
+                      R"({"upgradeVFXTemplate": "VFX/TestUpgrade", "wizardSlowVFXTemplate": "VFX/TestSlow"})");
+        for (const char* name : {"TestDeath", "TestUpgrade", "TestSlow"})
+            assets->Write(std::string("VFX/") + name + ".json",
+                          std::string(R"({"name": ")") + name + R"(", "children": [{"name": "Spark"}]})");
+    }
+
+    void TearDown() override {
+        UnitTest::TearDown();
+        assets.reset();
+    }
+
+    /// A footman at (1, StandingY, 2) with one plain look (no animation, which lives in the real assets).
+    Footman& Fighter() {
+        auto& unit = *Copy(R"({"name": "Fighter", "transform": {"position": [1, )" + std::to_string(StandingY) + R"(, 2]},
+            "components": [{"type": "PhysicsBody", "mass": 1, "freezeRotation": true},
+                           {"type": "CapsuleCollider", "size": [0.5, 0.8]},
+                           {"type": "Footman", "deathParticlesTemplate": "VFX/TestDeath",
+                            "upgradeParameters": [{"healthMultiplier": 1}]}],
+            "children": [{"name": "Look", "components": [{"type": "UnitSkin"}]}]})")
+                          .Find<Footman>();
+        unit.SetTeam(EUnitTeam::Player);
+        unit.SetConfig(config);
+        Frames(1);
+        return unit;
+    }
+
+    static Entity* RootNamed(const std::string& name) {
+        for (Entity* root : Engine::Scenes::Current().Roots())
+            if (root->Name() == name) return root;
+        return nullptr;
+    }
+
+    std::optional<Tarvolin::Testing::TestAssets> assets;
+};
+
+struct PlacedEffectCase {
+    const char* name;
+    const char* effect;
+    void (*cause)(Footman&);
+    float seconds;  // how long the effect stays
+};
+
+class UnitPlacedEffect : public UnitEffectsTest, public ::testing::WithParamInterface<PlacedEffectCase> {};
+
+TEST_P(UnitPlacedEffect, IsPlacedInFrontOfTheUnitOnItsOwnAndGoesAfterItsTime) {
+    const PlacedEffectCase& c = GetParam();
+    Footman& unit = Fighter();
+    Engine::Vector3 at = unit.GetTransform().Position();
+    c.cause(unit);
+    Ref<Entity> effect = RootNamed(c.effect);
+    ASSERT_TRUE(effect) << c.effect << " is not at the scene's root";
+    Engine::Vector3 placed = effect->GetTransform().Position();
+    EXPECT_FLOAT_EQ(placed.x, at.x);
+    EXPECT_FLOAT_EQ(placed.y, at.y);
+    EXPECT_FLOAT_EQ(placed.z, at.z - 0.5f) << "towards the camera, over the unit";
+    Seconds(c.seconds - 0.1f);
+    EXPECT_TRUE(effect);
+    Seconds(0.2f);
+    EXPECT_FALSE(effect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Effects, UnitPlacedEffect,
+    ::testing::Values(PlacedEffectCase{"Death", "TestDeath", [](Footman& u) { u.TakeDamage(EAttackType::Footman, 1e6f); }, 3},
+                      PlacedEffectCase{"Upgrade", "TestUpgrade", [](Footman& u) { u.Upgrade(); }, 2}),
+    Tarvolin::Testing::ByName{});
+
+TEST_F(UnitEffectsTest, SlowShowsItsEffectOnTheUnitUntilTheSlowEnds) {
+    Footman& unit = Fighter();
+    unit.ChangeSpeedModifier(0.5f, 1);
+    unit.ChangeSpeedModifier(0.5f, 1);
+    std::vector<Engine::Transform*> shown;
+    for (Engine::Transform* child : unit.GetTransform().Children())
+        if (child->GetEntity().Name() == "TestSlow") shown.push_back(child);
+    ASSERT_EQ(shown.size(), 1u) << "one effect however often the slow is renewed";
+    Ref<Entity> effect = &shown.front()->GetEntity();
+    unit.Activate();
+    Seconds(1.1f);
+    EXPECT_FLOAT_EQ(unit.SpeedModifier(), 1);
+    Seconds(1.1f);
+    EXPECT_FALSE(effect) << "gone a second after the slow ended";
+}
+
+/// A building piece of `team`, not yet past its first frame, whose collider a unit can touch.
+BuildingPiece& PieceAt(float x, EUnitTeam team, bool ignoreByUnits = false) {
+    std::string error;
+    auto document = Engine::JsonValue::Parse(
+        R"({"name": "Piece", "transform": {"position": [)" + std::to_string(x) + ", " + std::to_string(StandingY) +
+            R"(, 0]}, "components": [{"type": "BoxCollider", "size": [0.5, 0.8]}, {"type": "SpriteVisual"},
+            {"type": "BuildingPiece", "ignoreByUnits": )" + (ignoreByUnits ? "true" : "false") +
+            R"(, "upgradesParameters": [{"health": 100}]}]})",
+        error);
+    auto& piece = *Engine::Templates::Copy(*Engine::Template::FromJson(*document, "Templates/Piece.json")).Find<BuildingPiece>();
+    piece.SetTeam(team);
+    return piece;
+}
+
+struct ContactCase {
+    const char* name;
+    bool onPiece;   // else on a damageable that is not part of a building
+    bool active;
+    bool stops;
+};
+
+class UnitContact : public UnitTest, public ::testing::WithParamInterface<ContactCase> {};
+
+TEST_P(UnitContact, AnIdleUnitStopsWhereItTouchesABuildingPiece) {
+    const ContactCase& c = GetParam();
+    Footman& unit = Spawn(EUnitTeam::Player);
+    Engine::Collider* touched = c.onPiece ? PieceAt(3, EUnitTeam::Enemy).Col2D() : Dummy(3).Col2D();
+    Frames(1);
+    if (c.active) unit.Activate();
+    unit.Body()->SetLinearVelocity({1, -3});
+    Engine::Contact contact;
+    contact.self = unit.Col2D();
+    contact.other = touched;
+
+    unit.OnContact(contact);
+
+    Engine::Vector2 velocity = unit.Body()->LinearVelocity();
+    EXPECT_EQ(velocity.x == 0 && velocity.y == 0, c.stops) << velocity.x << ", " << velocity.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Placement, UnitContact,
+                         ::testing::Values(ContactCase{"IdleOnAPiece", true, false, true},
+                                           ContactCase{"IdleOnAnotherDamageable", false, false, false},
+                                           ContactCase{"FightingOnAPiece", true, true, false}),
+                         Tarvolin::Testing::ByName{});
+
+struct WallCase {
+    const char* name;
+    EUnitTeam pieceTeam;
+    bool ignoreByUnits;
+    bool passesThrough;
+};
+
+class UnitAgainstWall : public UnitTest, public ::testing::WithParamInterface<WallCase> {};
+
+TEST_P(UnitAgainstWall, JumpsThroughOnlyItsOwnSidesSolidWall) {
+    const WallCase& c = GetParam();
+    Footman& unit = Spawn(EUnitTeam::Player);  // jumpProbability 0: only its own wall makes it jump
+    PieceAt(0.5f, c.pieceTeam, c.ignoreByUnits);
+    Dummy(8);
+    Frames(1);
+    unit.Activate();
+    // Walking into the wall: held still, so it counts as stuck after StuckSeconds.
+    bool passed = false;
+    for (int i = 0; i < 40 && !passed; ++i) {
+        unit.Body()->SetLinearVelocity({0, unit.Body()->LinearVelocity().y});
+        Frames(1);
+        passed = unit.Col2D()->ExcludedLayers() != 0;
+    }
+    EXPECT_EQ(passed, c.passesThrough);
+}
+
+INSTANTIATE_TEST_SUITE_P(StuckTest, UnitAgainstWall,
+                         ::testing::Values(WallCase{"OwnSolidWall", EUnitTeam::Player, false, true},
+                                           WallCase{"OwnWallItsUnitsPass", EUnitTeam::Player, true, false},
+                                           WallCase{"OpponentsWall", EUnitTeam::Enemy, false, false}),
+                         Tarvolin::Testing::ByName{});
+
+}  // namespace
