@@ -20,15 +20,20 @@ uint64_t Transform::Version() const {
     return v;
 }
 
+// Behaviours and animations set the same values frame after frame; only a real change may move Version on, or
+// every cache keyed on it (world matrices, the physics sync) would be rebuilt for nothing.
 void Transform::SetLocalPosition(Vector3 value) {
+    if (value == localPosition) return;
     localPosition = value;
     Touch();
 }
 void Transform::SetLocalRotation(float degrees) {
+    if (degrees == localRotation) return;
     localRotation = degrees;
     Touch();
 }
 void Transform::SetLocalScale(Vector3 value) {
+    if (value == localScale) return;
     localScale = value;
     Touch();
 }
@@ -42,6 +47,8 @@ Transform::Affine Transform::LocalMatrix() const {
 }
 
 Transform::Affine Transform::WorldMatrix() const {
+    uint64_t current = Version();
+    if (current == worldVersion) return world;
     Affine m = LocalMatrix();
     for (const Transform* t = parent; t; t = t->parent) {
         Affine p = t->LocalMatrix();
@@ -49,6 +56,8 @@ Transform::Affine Transform::WorldMatrix() const {
              p.b * m.c + p.d * m.d,        p.a * m.tx + p.c * m.ty + p.tx, p.b * m.tx + p.d * m.ty + p.ty,
              m.tz * t->localScale.z + p.tz};
     }
+    world = m;
+    worldVersion = current;
     return m;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -50,7 +51,8 @@ public:
     /// Finds a descendant by a '/'-separated path of names ("Body/Head"); null when absent.
     [[nodiscard]] Transform* FindChild(std::string_view path) const;
 
-    /// Bumped on every change of this transform or an ancestor; lets caches (physics sync) skip unchanged poses.
+    /// Bumped on every change of this transform or an ancestor (setting the value it has is none); lets caches (the
+    /// world matrix, the physics sync) skip unchanged poses.
     [[nodiscard]] uint64_t Version() const;
 
     const char* TypeName() const override { return "Transform"; }
@@ -72,6 +74,9 @@ private:
     Transform* parent = nullptr;
     std::vector<Transform*> children;
     uint64_t version = 0;
+    // Positions are read far more often than transforms move, so the world matrix is kept until Version moves on.
+    mutable Affine world;
+    mutable uint64_t worldVersion = UINT64_MAX;  // the Version `world` was computed at; never a real one at first
 };
 
 }  // namespace Engine

@@ -26,6 +26,7 @@
 #include "game/combat/OutOfBoundsDestructor.h"
 #include "game/combat/Paratrooper.h"
 #include "game/combat/ParatrooperSkin.h"
+#include "game/combat/RangedSkin.h"
 #include "game/combat/PhysicalPiece.h"
 #include "game/combat/SimplePhysicalBombProjectile.h"
 #include "game/combat/SpawnBox.h"
@@ -34,6 +35,7 @@
 #include "game/combat/TeamSprite.h"
 #include "game/combat/TeslaCannon.h"
 #include "game/combat/UnitAnimator.h"
+#include "game/combat/TeslaSkin.h"
 #include "game/combat/UnitSkin.h"
 #include "game/combat/UnitSpawnPoint.h"
 #include "game/combat/WorldAttachable.h"
@@ -73,6 +75,8 @@ void CombatComponentTypes::Register() {
     ComponentTypes::Register<Units::Flamethrower>("Flamethrower");
     ComponentTypes::Register<Units::ParatrooperSkin>("ParatrooperSkin");
     ComponentTypes::Register<Units::FlamethrowerSkin>("FlamethrowerSkin");
+    ComponentTypes::Register<Units::RangedSkin>("RangedSkin");
+    ComponentTypes::Register<Units::TeslaSkin>("TeslaSkin");
     ComponentTypes::Register<Units::UnitSkin>("UnitSkin");
     ComponentTypes::Register<Units::UnitAnimator>("UnitAnimator");
     ComponentTypes::Register<AnimationEventsInterceptor>("AnimationEventsInterceptor");

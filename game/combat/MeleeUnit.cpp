@@ -8,6 +8,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoundingBox.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsBody.h"
@@ -29,6 +30,18 @@ namespace {
 constexpr float StuckProbeScale = 1.2f;
 
 Engine::Vector2 XY(Engine::Vector3 v) { return {v.x, v.y}; }
+
+/// The exact distance to a collider can come out this much (world units) below the distance to its bounding box
+/// through rounding, so a box is only trusted to rule a candidate out beyond it.
+constexpr float BoundsMargin = 1e-3f;
+
+/// How near anything inside `box` can be to `point`, squared: the distance to the box less BoundsMargin.
+float SquaredLowerBound(const Engine::BoundingBox& box, Engine::Vector2 point) {
+    Engine::Vector2 outside{std::max({box.min.x - point.x, 0.f, point.x - box.max.x}),
+                            std::max({box.min.y - point.y, 0.f, point.y - box.max.y})};
+    float distance = std::max(0.f, outside.Length() - BoundsMargin);
+    return distance * distance;
+}
 
 }  // namespace
 
@@ -54,7 +67,12 @@ DamageableBase* MeleeUnit::FindNearestEnemy(Engine::Vector2 position, EUnitTeam 
     for (const Engine::Ref<DamageableBase>& entry : ObjectsManager<DamageableBase>::GetList()) {
         DamageableBase* candidate = entry.Get();
         if (!candidate || candidate->Team() == team) continue;
-        float distance = (candidate->GetClosestPointOnCollider(position) - position).SquaredLength();
+        // The exact closest point is the costly part of the search: a collider whose box is no nearer than the
+        // best so far cannot win, so its shape is not measured.
+        Engine::Collider* collider = candidate->Col2D();
+        if (collider && SquaredLowerBound(collider->Bounds(), position) >= nearestDistance) continue;
+        Engine::Vector2 closest = collider ? collider->ClosestPoint(position) : XY(candidate->GetTransform().Position());
+        float distance = (closest - position).SquaredLength();
         // Strictly nearer only, so of equal candidates the earlier registered stays.
         if (distance < nearestDistance) {
             nearest = candidate;
@@ -108,16 +126,19 @@ bool MeleeUnit::IsOwnSolidWall(const Engine::Collider& collider) const {
 }
 
 void MeleeUnit::CheckForJump() {
-    auto* capsule = Find<Engine::CapsuleCollider>();
+    if (!capsule) capsule = Find<Engine::CapsuleCollider>();
     if (!capsule) return;
+    if (jumpCooldownTimer > 0) jumpCooldownTimer = std::max(0.f, jumpCooldownTimer - Engine::Time::DeltaTime());
+    // A unit that is not stuck never jumps, so the probe (a physics query, the costliest step of a walking unit's
+    // frame) waits until it is.
+    if (lowVelocityTimer <= StuckSeconds) return;
     Engine::Vector3 scale = GetTransform().LossyScale();
     Engine::Vector2 probe{capsule->Size().x * std::abs(scale.x) * StuckProbeScale,
                           capsule->Size().y * std::abs(scale.y) * StuckProbeScale};
     std::vector<Engine::Collider*> touching =
         Engine::Physics::QueryCapsule(capsule->Bounds().center, probe, Engine::ECapsuleDirection::Vertical, 0);
     bool ignoreWalls = std::ranges::any_of(touching, [this](const Engine::Collider* hit) { return IsOwnSolidWall(*hit); });
-    if (jumpCooldownTimer > 0) jumpCooldownTimer = std::max(0.f, jumpCooldownTimer - Engine::Time::DeltaTime());
-    if (lowVelocityTimer <= StuckSeconds || touching.empty() || (jumpCooldownTimer > 0 && !ignoreWalls)) return;
+    if (touching.empty() || (jumpCooldownTimer > 0 && !ignoreWalls)) return;
     if (Extensions::Roll(jumpProbability) || ignoreWalls) {
         Engine::StopRoutine(jumpRoutine);
         jumpRoutine = Engine::StartRoutine(*this, Jump({scale.x > 0 ? 1.f : -1.f, 0}, ignoreWalls));

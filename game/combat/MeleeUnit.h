@@ -10,6 +10,7 @@
 
 namespace Engine {
 class Collider;
+class CapsuleCollider;
 class Transform;
 }  // namespace Engine
 
@@ -70,6 +71,8 @@ private:
     float lowVelocityTimer = 0;
     float jumpCooldownTimer = 0;
     Engine::RoutineHandle jumpRoutine;
+    /// The unit's own capsule, looked up once instead of every moving frame.
+    Engine::Ref<Engine::CapsuleCollider> capsule;
     std::optional<Engine::PhysicsMaterial> defaultPhysicsMaterial;
 };
 

@@ -17,6 +17,7 @@
 #include "engine/routines/Wait.h"
 #include "engine/tween/Tweens.h"
 #include "game/combat/ProjectileBase.h"
+#include "game/combat/RangedSkin.h"
 #include "game/core/ObjectsManager.h"
 #include "game/ui/UIExtensions.h"
 
@@ -26,6 +27,16 @@ void RangedUnit::Reflect(Engine::Fields& fields) {
     Unit::Reflect(fields);
     fields.Field("projectileTemplate", projectileTemplate);
     fields.Field("projectileVisualObject", projectileVisualObject);
+}
+
+void RangedUnit::OnCreated() {
+    Unit::OnCreated();
+    skinChangeListener = OnSkinChange.Add([this](UnitSkin& skin) {
+        auto* look = dynamic_cast<RangedSkin*>(&skin);
+        if (!look) return;
+        if (look->ProjectileTemplate().IsSet()) projectileTemplate = look->ProjectileTemplate();
+        projectileVisualObject = look->ProjectileObject();
+    });
 }
 
 DamageableBase* RangedUnit::GetRandomTarget() const {

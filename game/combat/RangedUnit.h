@@ -19,7 +19,8 @@ namespace Tarvolin::Gameplay::Units {
 /// The base of the kinds that shoot a ballistic projectile: it picks a random enemy unit (never a building piece),
 /// keeps it until it is destroyed, walks until it is within attackRange and, when the attack animation raises
 /// "PerformAttack", fires a copy of projectileTemplate from the projectile it holds (projectileVisualObject), which
-/// it hides for a moment.
+/// it hides for a moment. When a RangedSkin becomes the active look, its held projectile (and its projectile
+/// template, when it names one) replace the unit's.
 class RangedUnit : public Unit {
 public:
     /// Seconds the held projectile stays hidden after a shot, and seconds it takes to pop back.
@@ -39,6 +40,7 @@ public:
 
     /// "projectileTemplate", "projectileVisualObject", then Unit's.
     void Reflect(Engine::Fields& fields) override;
+    void OnCreated() override;
 
 protected:
     [[nodiscard]] DamageableBase* GetTarget() override { return GetRandomTarget(); }
@@ -55,6 +57,7 @@ protected:
 private:
     Engine::TemplateRef projectileTemplate;
     Engine::Ref<Engine::Entity> projectileVisualObject;
+    Engine::Subscription skinChangeListener;
 };
 
 }  // namespace Tarvolin::Gameplay::Units

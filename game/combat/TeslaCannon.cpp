@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/combat/LighteningScript.h"
+#include "game/combat/TeslaSkin.h"
 #include "game/core/ObjectsManager.h"
 
 namespace Tarvolin::Gameplay::Units {
@@ -27,6 +28,13 @@ void TeslaCannon::Reflect(Engine::Fields& fields) {
     fields.Field("chainTemplate", chainTemplate);
     fields.Field("shotSound", shotSound);
     upgradeParameters.Reflect(fields, "upgradeParameters");
+}
+
+void TeslaCannon::OnCreated() {
+    Unit::OnCreated();
+    skinChangeListener = OnSkinChange.Add([this](UnitSkin& skin) {
+        if (auto* look = dynamic_cast<TeslaSkin*>(&skin)) chainStartPoint = look->ChainStartPoint();
+    });
 }
 
 DamageableBase* TeslaCannon::GetTarget() {

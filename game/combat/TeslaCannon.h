@@ -16,7 +16,8 @@ namespace Tarvolin::Gameplay::Units {
 
 /// A coil tower that strikes at once, without an attack animation: a lightning chain from chainStartPoint through
 /// the densest cluster of enemy units, hurting up to chainTargetsCount of them, the nearest first. The chain
-/// jumps only between units within maxDistanceBetweenTargets of each other. Upgrades lengthen the chain.
+/// jumps only between units within maxDistanceBetweenTargets of each other. Upgrades lengthen the chain; a
+/// TeslaSkin that becomes the active look moves chainStartPoint to its own coil tip.
 class TeslaCannon final : public Unit {
 public:
     /// Seconds the drawn chain stays.
@@ -43,6 +44,7 @@ public:
     /// LighteningScript), "shotSound", "upgradeParameters", then Unit's.
     void Reflect(Engine::Fields& fields) override;
     [[nodiscard]] const char* TypeName() const override { return "TeslaCannon"; }
+    void OnCreated() override;
 
 protected:
     /// Re-chosen at every search: the enemy unit with the most other enemy units near it (the first on ties);
@@ -60,6 +62,7 @@ private:
     Engine::TemplateRef chainTemplate;
     SoundID shotSound;
     UpgradeTable<UpgradeParameters> upgradeParameters;
+    Engine::Subscription skinChangeListener;
 };
 
 }  // namespace Tarvolin::Gameplay::Units

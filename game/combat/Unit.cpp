@@ -226,28 +226,28 @@ void Unit::OnFrame() {
     SpeedModifierUpdate();
 }
 
-float Unit::EdgeDistanceTo(const DamageableBase& target) const {
+Engine::Vector2 Unit::OffsetToEdge(const DamageableBase& target) const {
     Engine::Vector3 position = GetTransform().Position();
     Engine::Vector2 own{position.x, position.y};
-    return (target.GetClosestPointOnCollider(own) - own).Length();
+    return target.GetClosestPointOnCollider(own) - own;
 }
 
 void Unit::BehaviourUpdate() {
-    if (DamageableBase* target = currentTarget.Get(); target && EdgeDistanceTo(*target) <= attackRange) {
+    DamageableBase* target = currentTarget.Get();
+    // Measured once: the reach test and the walk need the same offset, and the exact shape query is not cheap.
+    Engine::Vector2 toward = target ? OffsetToEdge(*target) : Engine::Vector2{};
+    if (target && toward.Length() <= attackRange) {
         ToggleMovement(false);
         TryAttack();
         return;
     }
-    MoveTowardsTarget();
+    MoveTowardsTarget(toward);
 }
 
-void Unit::MoveTowardsTarget() {
+void Unit::MoveTowardsTarget(Engine::Vector2 toward) {
     Engine::PhysicsBody* physics = body.Get();
     DamageableBase* target = currentTarget.Get();
     if (physics && target) {
-        Engine::Vector3 position = GetTransform().Position();
-        Engine::Vector2 own{position.x, position.y};
-        Engine::Vector2 toward = target->GetClosestPointOnCollider(own) - own;
         float length = toward.Length();
         Engine::Vector2 direction = length <= 0.00001f ? Engine::Vector2{} : toward * (1 / length);
         physics->SetMass(1);

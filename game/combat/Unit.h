@@ -116,8 +116,9 @@ protected:
     virtual void ApplyUpgradeParameters() {}
     /// Shows the skin of the current upgrade level (the last one beyond the authored skins).
     void ChangeVisualOnUpgrade();
-    /// Walks towards the target's collider edge by force, or stands heavy with no target.
-    void MoveTowardsTarget();
+    /// Walks by force along `toward`, the offset from the unit to its target's collider edge (OffsetToEdge), or
+    /// stands heavy with no target.
+    void MoveTowardsTarget(Engine::Vector2 toward);
     /// Faces the target and starts an attack once the cooldown, divided by the speed modifier, has passed.
     void TryAttack();
     void OnDie() override;
@@ -134,7 +135,8 @@ private:
     void RegisterPerformAttackHook();
     /// The first skin whose entity is active; null when none is.
     [[nodiscard]] UnitSkin* ActiveSkin() const;
-    [[nodiscard]] float EdgeDistanceTo(const DamageableBase& target) const;
+    /// From the unit's position to the nearest point of `target`'s collider, in world units.
+    [[nodiscard]] Engine::Vector2 OffsetToEdge(const DamageableBase& target) const;
 
     EUnitType unitType = EUnitType::Melee;
     EAttackType attackType = EAttackType::Footman;

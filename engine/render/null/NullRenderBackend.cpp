@@ -4,11 +4,21 @@
 
 namespace Engine {
 
-void NullRenderBackend::BeginFrame() { draws.clear(); }
+void NullRenderBackend::BeginFrame() {
+    // Last frame's vertex lists are kept for this frame's records: frames look alike, so recording stops allocating.
+    for (RecordedDraw& draw : draws) spareVertices.push_back(std::move(draw.vertices));
+    draws.clear();
+}
 
 void NullRenderBackend::Draw(const DrawBatch& batch) {
+    std::vector<RenderVertex> vertices;
+    if (!spareVertices.empty()) {
+        vertices = std::move(spareVertices.back());
+        spareVertices.pop_back();
+    }
+    vertices.assign(batch.vertices.begin(), batch.vertices.end());
     draws.push_back({batch.source, batch.texture ? batch.texture->Id() : 0, batch.silhouette, batch.blend,
-                     std::vector<RenderVertex>(batch.vertices.begin(), batch.vertices.end()), batch.indices.size()});
+                     std::move(vertices), batch.indices.size()});
 }
 
 std::vector<uint64_t> NullRenderBackend::SourceOrder() const {

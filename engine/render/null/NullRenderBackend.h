@@ -37,6 +37,7 @@ public:
 private:
     Vector2 outputSize;
     std::vector<RecordedDraw> draws;
+    std::vector<std::vector<RenderVertex>> spareVertices;  // storage of earlier frames' records, for reuse
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Entity.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/EngineTest.h"
 
 using namespace Engine;
@@ -83,4 +84,55 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveParentDeactivates) {
     Entity& e = Entity::Create("E");
     e.GetTransform().SetParent(&parent.GetTransform());
     EXPECT_FALSE(e.IsActiveInTree());
+}
+
+namespace {
+struct ChainChange {
+    const char* name;
+    int level;  // 0: the root, 1: the middle, 2: the leaf whose position is read
+    void (*change)(Transform&);
+    Vector3 expected;  // the leaf's world position after the change
+};
+
+// Root at (1, 0), middle 1 to its right, leaf 1 above the middle: the leaf starts at (2, 1).
+class TransformChainTest : public TransformTest, public ::testing::WithParamInterface<ChainChange> {};
+}  // namespace
+
+TEST_P(TransformChainTest, AWorldPositionReadBeforeAChangeAnywhereUpTheChainFollowsIt) {
+    Entity& root = Entity::Create("Root");
+    Entity& middle = Entity::Create("Middle", &root.GetTransform());
+    Entity& leaf = Entity::Create("Leaf", &middle.GetTransform());
+    root.GetTransform().SetLocalPosition({1, 0, 0});
+    middle.GetTransform().SetLocalPosition({1, 0, 0});
+    leaf.GetTransform().SetLocalPosition({0, 1, 0});
+    ExpectNear(leaf.GetTransform().Position(), {2, 1, 0});
+    Entity* chain[] = {&root, &middle, &leaf};
+    GetParam().change(chain[GetParam().level]->GetTransform());
+    ExpectNear(leaf.GetTransform().Position(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TransformChainTest,
+    ::testing::Values(
+        ChainChange{"RootMoves", 0, [](Transform& t) { t.SetLocalPosition({0, 5, 0}); }, {1, 6, 0}},
+        ChainChange{"RootTurns", 0, [](Transform& t) { t.SetLocalRotation(90); }, {0, 1, 0}},
+        ChainChange{"MiddleTurns", 1, [](Transform& t) { t.SetLocalRotation(180); }, {2, -1, 0}},
+        ChainChange{"MiddleScales", 1, [](Transform& t) { t.SetLocalScale({1, 3, 1}); }, {2, 3, 0}},
+        ChainChange{"LeafMoves", 2, [](Transform& t) { t.SetLocalPosition({-1, 0, 0}); }, {1, 0, 0}},
+        ChainChange{"MiddleLeavesTheRoot", 1, [](Transform& t) { t.SetParent(nullptr, false); }, {1, 1, 0}},
+        ChainChange{"RootSetToWhatItHas", 0, [](Transform& t) { t.SetLocalPosition({1, 0, 0}); }, {2, 1, 0}}),
+    Tarvolin::Testing::ByName{});
+
+TEST_F(TransformTest, SettingTheValuesItHasLeavesTheVersionAndAChangeMovesIt) {
+    Transform& t = Entity::Create("T").GetTransform();
+    t.SetLocalPosition({1, 2, 3});
+    t.SetLocalRotation(45);
+    t.SetLocalScale({-1, 2, 1});
+    uint64_t before = t.Version();
+    t.SetLocalPosition({1, 2, 3});
+    t.SetLocalRotation(45);
+    t.SetLocalScale({-1, 2, 1});
+    EXPECT_EQ(t.Version(), before);
+    t.SetLocalScale({1, 2, 1});
+    EXPECT_GT(t.Version(), before);
 }

@@ -6,11 +6,15 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/render/SpriteVisual.h"
 #include "game/combat/ArrowProjectile.h"
 #include "game/combat/LighteningScript.h"
 #include "game/combat/ProjectileBase.h"
 #include "game/combat/SimplePhysicalBombProjectile.h"
+#include "game/combat/Spearman.h"
+#include "game/combat/Unit.h"
 #include "game/core/GeneralParameters.h"
 #include "game/core/Global.h"
 #include "tests/game/combat/RangedTest.h"
@@ -22,6 +26,8 @@ using Tarvolin::Gameplay::Projectiles::ArrowProjectile;
 using Tarvolin::Gameplay::Projectiles::ProjectileBase;
 using Tarvolin::Gameplay::Projectiles::ProjectileParameters;
 using Tarvolin::Gameplay::Projectiles::SimplePhysicalBombProjectile;
+using Tarvolin::Gameplay::Units::Spearman;
+using Tarvolin::Gameplay::Units::Unit;
 
 namespace {
 
@@ -155,6 +161,61 @@ TEST_F(ProjectileTest, AZeroSheetSizeOrRateIsRaisedToItsMinimumWithAWarning) {
     entity.Find<LighteningScript>()->SetTargets({&Dummy(1)});
     Seconds(0.5f);
     EXPECT_EQ(entity.Find<LighteningScript>()->DrawnPoints().size(), 2u);
+}
+
+struct SpearmanShareCase {
+    const char* name;
+    float reduction;  // the spearman's damageReductionFromProjectiles
+    float share;      // of what the same arrow deals any other unit
+};
+
+class SpearmanShareTest : public ProjectileTest, public ::testing::WithParamInterface<SpearmanShareCase> {
+protected:
+    /// An arrow flying level into the unit standing at `x`, from 3 to its left.
+    static ArrowProjectile& ArrowAt(float x) {
+        return Arrow({x - 3, StandingY + 0.3f, 0}, {x, StandingY, 0}, R"("flightDuration": 0.4)");
+    }
+};
+
+TEST_P(SpearmanShareTest, AnArrowLandsOnASpearmanOnlyTheShareItDoesNotShrugOff) {
+    Unit& footman = Spawn<Unit>("Footman", EUnitTeam::Enemy, 0);
+    Spearman& spearman = Spawn<Spearman>("Spearman", EUnitTeam::Enemy, 20,
+                                         R"("damageReductionFromProjectiles": )" + std::to_string(GetParam().reduction));
+    ArrowAt(0);
+    ArrowAt(20);
+    Seconds(1);
+    ASSERT_GT(Taken(footman), 0);
+    EXPECT_NEAR(Taken(spearman), Taken(footman) * GetParam().share, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reductions, SpearmanShareTest,
+                         ::testing::Values(SpearmanShareCase{"Half", 0.5f, 0.5f},
+                                           SpearmanShareCase{"None", 0, 1},
+                                           SpearmanShareCase{"All", 1, 0}),
+                         Tarvolin::Testing::ByName{});
+
+TEST_F(ProjectileTest, AnArrowBouncesBackOffASpearmanAtSeventyPercentOfItsSpeedAndHitsNothingMore) {
+    Spearman& spearman = Spawn<Spearman>("Spearman", EUnitTeam::Enemy, 0);
+    int hits = 0;
+    Engine::Subscription count = spearman.OnDamageTaken.Add([&hits] { ++hits; });
+    ArrowProjectile& arrow = Arrow({-3, StandingY + 0.3f, 0}, {0, StandingY, 0}, R"("flightDuration": 0.4)");
+    Engine::Ref<Engine::Entity> entity = &arrow.GetEntity();
+    Engine::Vector2 arriving;
+    for (int frame = 0; frame < 60 && !arrow.IsReflected(); ++frame) {
+        if (auto* body = entity->Find<Engine::PhysicsBody>()) arriving = body->LinearVelocity();
+        Frames(1);
+    }
+    ASSERT_TRUE(arrow.IsReflected());
+    Engine::Vector2 leaving = entity->Find<Engine::PhysicsBody>()->LinearVelocity();
+    // One frame of gravity on either side of the touch blurs the speeds a little.
+    EXPECT_NEAR(leaving.Length(), ArrowProjectile::ReflectedSpeedShare * arriving.Length(), 0.4f);
+    float offStraightBack = std::abs(Engine::Math::SignedAngle(arriving * -1, leaving));
+    EXPECT_LE(offStraightBack, ArrowProjectile::ReflectedSpreadDegrees + 5);
+    EXPECT_FALSE(entity->Find<Engine::Collider>()->Enabled());
+
+    Seconds(ArrowProjectile::ReflectedSeconds + 0.1f);
+    EXPECT_EQ(hits, 1);
+    EXPECT_FALSE(entity);
 }
 
 }  // namespace

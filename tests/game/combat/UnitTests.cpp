@@ -367,6 +367,55 @@ INSTANTIATE_TEST_SUITE_P(Clamp, UnitCardLevelTest,
 
 }  // namespace
 
+/// A damageable the nearest-enemy search may pick: its collider ("BoxCollider" / "CircleCollider" fields), where its
+/// centre is and its side.
+struct Candidate {
+    const char* collider;
+    float x, y;
+    EUnitTeam team = EUnitTeam::Enemy;
+};
+
+struct NearestCase {
+    const char* name;
+    std::vector<Candidate> candidates;  // in the order they register
+    int expected;                       // index into candidates
+};
+
+class NearestEnemyTest : public UnitTest, public ::testing::WithParamInterface<NearestCase> {};
+
+// The search measures to each collider's edge from a point above the floor at the origin.
+TEST_P(NearestEnemyTest, TheNearestEdgeOfAnotherSideWinsAndTheEarlierOfEqualOnes) {
+    constexpr float SearchY = 10;
+    std::vector<DamageableBase*> placed;
+    for (const Candidate& candidate : GetParam().candidates) {
+        Entity& entity = Copy(std::string(R"({"name": "Candidate", "transform": {"position": [)") +
+                              std::to_string(candidate.x) + ", " + std::to_string(SearchY + candidate.y) +
+                              R"(, 0]}, "components": [)" + candidate.collider + R"(,
+                {"type": "DamageableBase", "maxHealth": 100}]})");
+        auto* damageable = entity.Find<DamageableBase>();
+        damageable->SetTeam(candidate.team);
+        placed.push_back(damageable);
+    }
+    Frames(1);
+    EXPECT_EQ(MeleeUnit::FindNearestEnemy({0, SearchY}, EUnitTeam::Player), placed[GetParam().expected]);
+}
+
+constexpr const char* SmallBox = R"({"type": "BoxCollider", "size": [0.2, 0.2]})";
+// Its bounding box comes within 1.41 of the origin when it stands at (2, 2), its edge only within 1.83.
+constexpr const char* WideCircle = R"({"type": "CircleCollider", "radius": 1})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Candidates, NearestEnemyTest,
+    ::testing::Values(
+        NearestCase{"NearFirstFarLater", {{SmallBox, 1.1f, 0}, {SmallBox, 9, 0}, {SmallBox, -7, 0}}, 0},
+        NearestCase{"NearestLast", {{SmallBox, 9, 0}, {SmallBox, -5, 0}, {SmallBox, 2.1f, 0}}, 2},
+        NearestCase{"EqualEdgesKeepTheEarlier", {{SmallBox, 9, 0}, {SmallBox, 3.1f, 0}, {SmallBox, -3.1f, 0}}, 1},
+        NearestCase{"OwnSideIsSkipped", {{SmallBox, 1.1f, 0, EUnitTeam::Player}, {SmallBox, 4.1f, 0}}, 1},
+        NearestCase{"ShapeNearerThanAnEarlierBoundingBox", {{WideCircle, 2, 2}, {SmallBox, 1.7f, 0}}, 1},
+        NearestCase{"BoundingBoxNearerThanAnEarlierShape", {{SmallBox, 1.7f, 0}, {WideCircle, 2, 2}}, 0},
+        NearestCase{"EdgeNotCentreCounts", {{SmallBox, 1.8f, 0}, {WideCircle, 0, 2.5f}}, 1}),
+    Tarvolin::Testing::ByName{});
+
 namespace {
 
 /// Units whose effects come from an assets folder of the test's own: the general parameters' upgrade and slow

@@ -1,11 +1,18 @@
 #pragma once
 // An assets folder of a test's own, so a test can write exactly the banks and parameter assets it needs.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Fields.h"
+#include "engine/assets/JsonValue.h"
 #include "tests/engine/platform/TemporaryFolder.h"
+#include "tests/game/core/GameCoreTest.h"
 
 namespace Tarvolin::Testing {
 
@@ -25,5 +32,27 @@ public:
 private:
     Engine::Testing::TemporaryFolder folder;
 };
+
+/// A game test whose assets folder starts empty: each test writes the banks and parameter assets it reads.
+class AuthoredAssetsTest : public GameCoreTest {
+protected:
+    void SetUp() override {
+        GameCoreTest::SetUp();
+        folder.emplace();  // after the boot, which points Assets at the real folder
+    }
+    void Write(std::string_view file, std::string_view text) const { folder->Write(file, text); }
+
+private:
+    std::optional<TestAssets> folder;
+};
+
+/// Reads `json` into `record` as if it were authored.
+template <typename T>
+void ReadInto(T& record, std::string_view json) {
+    std::string error;
+    auto document = Engine::JsonValue::Parse(json, error);
+    ASSERT_TRUE(document) << error;
+    Engine::Fields::Read(*document, record);
+}
 
 }  // namespace Tarvolin::Testing

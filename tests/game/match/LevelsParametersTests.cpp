@@ -15,25 +15,8 @@ using Tarvolin::Levels::LevelsParameters;
 
 namespace {
 
-class LevelsParametersTest : public Tarvolin::Testing::GameCoreTest {
-protected:
-    void SetUp() override {
-        GameCoreTest::SetUp();
-        folder.emplace();  // after the boot, which points Assets at the real folder
-    }
-    void Write(std::string_view file, std::string_view text) const { folder->Write(file, text); }
-
-private:
-    std::optional<Tarvolin::Testing::TestAssets> folder;
-};
-
-template <typename T>
-void ReadInto(T& record, std::string_view json) {
-    std::string error;
-    auto document = Engine::JsonValue::Parse(json, error);
-    ASSERT_TRUE(document) << error;
-    Engine::Fields::Read(*document, record);
-}
+using LevelsParametersTest = Tarvolin::Testing::AuthoredAssetsTest;
+using Tarvolin::Testing::ReadInto;
 
 }  // namespace
 
