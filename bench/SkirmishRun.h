@@ -16,19 +16,25 @@
 
 namespace Tarvolin::Bench {
 
+/// Which frames of a skirmish are timed: after its placement, settleFrames run untimed, then measuredFrames are
+/// timed before the skirmish is placed anew. The default mixes walking, fighting and dying; a later, shorter window
+/// measures the fight alone.
+struct SkirmishWindow {
+    int settleFrames = 40;
+    int measuredFrames = 300;
+};
+
 /// Measures frames of the developer scene Skirmish: every component's frame and physics-step work and the Box2D
-/// steps of a 1/60 s frame, drawn by the null renderer. Each skirmish is measured over FramesPerSkirmish frames
-/// (its placement and first SettleFrames skipped), then placed anew, so every run mixes walking, fighting and dying
-/// the same way. `placeUnits` sets the spawner up before its units are placed.
+/// steps of a 1/60 s frame, drawn by the null renderer. Each skirmish is measured over the frames of `window`, then
+/// placed anew, so every run measures the same stretch of the fight. `placeUnits` sets the spawner up before its
+/// units are placed.
 class SkirmishRun {
 public:
     static constexpr float FrameSeconds = 1.f / 60;
-    static constexpr int FramesPerSkirmish = 300;
-    static constexpr int SettleFrames = 40;
 
-    /// `afterFrame` runs untimed after every measured frame, with the frame's index within its skirmish.
+    /// `afterFrame` runs untimed after every measured frame, with the frame's index within the measured window.
     static void Measure(benchmark::State& state, const std::function<void(Debug::SkirmishSpawner&)>& placeUnits,
-                        const std::function<void(int)>& afterFrame = {}) {
+                        const std::function<void(int)>& afterFrame = {}, SkirmishWindow window = {}) {
         if (!BootForBench(state, Engine::ELogLevel::Error)) return;
         CoreComponentTypes::Register();
         UI::UIComponentTypes::Register();
@@ -37,11 +43,11 @@ public:
         int frame = 0;
         bool started = false;
         for (auto _ : state) {
-            if (frame % FramesPerSkirmish == 0) {
+            if (frame % window.measuredFrames == 0) {
                 state.PauseTiming();
                 if (started) Engine::Scenes::Unload("Scenes/Skirmish");
                 Engine::Tick(FrameSeconds);  // the unload happens at the start of a frame
-                started = Start(placeUnits);
+                started = Start(placeUnits, window.settleFrames);
                 state.ResumeTiming();
                 if (!started) {
                     state.SkipWithError("the Skirmish scene did not load");
@@ -51,7 +57,7 @@ public:
             Engine::Tick(FrameSeconds);
             if (afterFrame) {
                 state.PauseTiming();
-                afterFrame(frame % FramesPerSkirmish);
+                afterFrame(frame % window.measuredFrames);
                 state.ResumeTiming();
             }
             ++frame;
@@ -61,13 +67,13 @@ public:
     }
 
 private:
-    static bool Start(const std::function<void(Debug::SkirmishSpawner&)>& placeUnits) {
+    static bool Start(const std::function<void(Debug::SkirmishSpawner&)>& placeUnits, int settleFrames) {
         Engine::Scene* scene = Engine::Scenes::LoadNow("Scenes/Skirmish");
         auto* spawner = Debug::SkirmishSpawner::Instance();
         if (!scene || !spawner) return false;
         Engine::Scenes::SetCurrent(*scene);
         placeUnits(*spawner);
-        for (int i = 0; i < SettleFrames; ++i) Engine::Tick(FrameSeconds);
+        for (int i = 0; i < settleFrames; ++i) Engine::Tick(FrameSeconds);
         return true;
     }
 };
