@@ -21,6 +21,12 @@ const Levels::LevelsParameters::MatchDifficultyParameters& LevelController::Curr
     return MatchDifficultyParameters ? *MatchDifficultyParameters : unscaled;
 }
 
+bool LevelController::LoadLevel() { return false; }
+void LevelController::StartLevel() {}
+void LevelController::FinishLevel(bool) {}
+int LevelController::CurrentLevel() { return 0; }
+int LevelController::CurrentLevelIndex() { return 0; }
+
 void LevelController::ClearProgress() {
     RoundController::ClearProgress();
     MatchDifficultyParameters.reset();

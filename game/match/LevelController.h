@@ -5,6 +5,10 @@
 #include "game/match/CardsDeck.h"
 #include "game/match/LevelsParameters.h"
 
+namespace Tarvolin::Levels {
+class LevelConfig;
+}
+
 namespace Tarvolin::Flow {
 
 /// The match as a whole. Every round runs in a fresh load of the gameplay scene, so what a match remembers from
@@ -20,6 +24,23 @@ public:
     /// The opponent's multipliers for this match; empty when no match is running.
     static std::optional<Levels::LevelsParameters::MatchDifficultyParameters> MatchDifficultyParameters;
 
+    /// Resolves the arena of the saved document's levelNumber and copies its level template into the scene.
+    /// False, logged, when there are no arenas or the arena cannot be placed; the caller then does not start.
+    bool LoadLevel();
+    /// Begins the match (first round) or continues it after a round's scene reload: shows the gameplay screen,
+    /// sets the lives, builds the opponent's deck once, and starts the round flow.
+    void StartLevel();
+    /// Ends the match with its result, then ClearProgress. Called by the round-end window when a side is out of
+    /// lives.
+    void FinishLevel(bool victory);
+    /// The arena of the running match, set by LoadLevel; null before it.
+    [[nodiscard]] const Levels::LevelConfig* CurrentLevelConfig() const { return currentLevelConfig; }
+    /// The saved document's levelNumber (the arena chosen in the lobby).
+    [[nodiscard]] static int CurrentLevel();
+    /// CurrentLevel as an index into LevelsParameters' levels: a non-negative modulo, so the list repeats; 0 when
+    /// there are no arenas.
+    [[nodiscard]] static int CurrentLevelIndex();
+
     /// Both sides still have lives.
     [[nodiscard]] static bool IsLevelInProgress() { return PlayerLives > 0 && EnemyLives > 0; }
     /// The running match's opponent multipliers; with none set, a record whose multipliers are 1, so scaling
@@ -28,6 +49,11 @@ public:
     [[nodiscard]] static const Levels::LevelsParameters::MatchDifficultyParameters& CurrentDifficulty();
     /// Forgets every piece of match state: the round controller's and the level's too.
     static void ClearProgress();
+
+    [[nodiscard]] const char* TypeName() const override { return "LevelController"; }
+
+private:
+    const Levels::LevelConfig* currentLevelConfig = nullptr;
 };
 
 }  // namespace Tarvolin::Flow

@@ -1,0 +1,5 @@
+#include "game/ui/battle/RoundEndScreen.h"
+
+namespace Tarvolin::UI {
+void RoundEndScreen::Proceed() {}
+}  // namespace Tarvolin::UI
