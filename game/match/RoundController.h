@@ -100,6 +100,11 @@ public:
     /// before the first frame.
     [[nodiscard]] int MaxUpgradeLevel(int unitID) const;
 
+    /// The side that has lost the fight after `fightSeconds` of game time, or none while it goes on: a side with no
+    /// live unit loses (both without: the opponent); after GeneralParameters::MaxFightDuration the side with less
+    /// health left in its units and building pieces loses (a tie: the opponent), logged.
+    [[nodiscard]] static std::optional<Gameplay::EUnitTeam> FightLoser(double fightSeconds);
+
     /// Forgets the round system's memory of the match.
     static void ClearProgress();
 
@@ -109,9 +114,6 @@ public:
 private:
     [[nodiscard]] Engine::Routine PlayerBuildingSelection();
     [[nodiscard]] Engine::Routine EnemyBuildingSelection();
-    /// Counts the live units of each side and, once one side has none or the fight has lasted MaxFightDuration,
-    /// returns the side that lost the round.
-    [[nodiscard]] static std::optional<Gameplay::EUnitTeam> FightLoser(double fightSeconds);
     /// Takes the loser's life, remembers it and shows the player's win.
     static void EndRound(Gameplay::EUnitTeam loser);
     /// What the round-end window would have done when it cannot be shown: end the match or load the next round.

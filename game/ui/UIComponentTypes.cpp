@@ -9,6 +9,7 @@
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/lobby/LobbyCloud.h"
 #include "game/ui/lobby/LobbyScreen.h"
+#include "game/ui/lobby/PlayButton.h"
 #include "game/ui/common/ScrollDisableButton.h"
 #include "game/ui/UIController.h"
 #include "game/ui/common/UITrail.h"
@@ -36,6 +37,7 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<Utilities::ParentChanger>("ParentChanger");
     ComponentTypes::Register<Utilities::QualityChanger>("QualityChanger");
     ComponentTypes::Register<LobbyCloud>("LobbyCloud");
+    ComponentTypes::Register<Lobby::PlayButton>("PlayButton");
 }
 
 }  // namespace Tarvolin::UI
