@@ -1,6 +1,13 @@
 #include "game/ui/UIComponentTypes.h"
 
 #include "engine/assets/ComponentTypes.h"
+#include "engine/ui/UiActions.h"
+#include "game/ui/battle/BuildingSelectionScreen.h"
+#include "game/ui/battle/BuildingVariantUI.h"
+#include "game/ui/battle/Card.h"
+#include "game/ui/battle/CardsScreen.h"
+#include "game/ui/battle/SelectionTimer.h"
+#include "game/ui/battle/UnitPlacementScreen.h"
 #include "game/ui/common/ButtonStateSwitcher.h"
 #include "game/ui/common/ButtonUI.h"
 #include "game/ui/common/CurrencyIcon.h"
@@ -38,6 +45,18 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<Utilities::QualityChanger>("QualityChanger");
     ComponentTypes::Register<LobbyCloud>("LobbyCloud");
     ComponentTypes::Register<Lobby::PlayButton>("PlayButton");
+
+    using GameAssets::Scripts::UI::BuildingVariantUI;
+    using Gameplay::Cards::Card;
+    ComponentTypes::Register<BuildingSelectionScreen>("BuildingSelectionScreen");
+    ComponentTypes::Register<BuildingVariantUI>("BuildingVariantUI");
+    ComponentTypes::Register<GameAssets::Scripts::UI::SelectionTimer>("SelectionTimer");
+    ComponentTypes::Register<Gameplay::Cards::CardsScreen>("CardsScreen");
+    ComponentTypes::Register<Card>("Card");
+    ComponentTypes::Register<UnitPlacementScreen>("UnitPlacementScreen");
+    Engine::UiActions::Register<BuildingVariantUI>("BuildingVariantUI", "Select", &BuildingVariantUI::Select);
+    Engine::UiActions::Register<Card>("Card", "ManuallySelect", &Card::ManuallySelect);
+    Engine::UiActions::Register<UnitPlacementScreen>("UnitPlacementScreen", "Cancel", &UnitPlacementScreen::Cancel);
 }
 
 }  // namespace Tarvolin::UI
