@@ -6,6 +6,9 @@
 #include "game/ui/battle/BuildingVariantUI.h"
 #include "game/ui/battle/Card.h"
 #include "game/ui/battle/CardsScreen.h"
+#include "game/ui/battle/GameplayScreen.h"
+#include "game/ui/battle/LivesCounter.h"
+#include "game/ui/battle/RoundEndScreen.h"
 #include "game/ui/battle/SelectionTimer.h"
 #include "game/ui/battle/UnitPlacementScreen.h"
 #include "game/ui/common/ButtonStateSwitcher.h"
@@ -54,6 +57,9 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<Gameplay::Cards::CardsScreen>("CardsScreen");
     ComponentTypes::Register<Card>("Card");
     ComponentTypes::Register<UnitPlacementScreen>("UnitPlacementScreen");
+    ComponentTypes::Register<GameplayScreen>("GameplayScreen");
+    ComponentTypes::Register<LivesCounter>("LivesCounter");
+    ComponentTypes::Register<RoundEndScreen>("RoundEndScreen");
     Engine::UiActions::Register<BuildingVariantUI>("BuildingVariantUI", "Select", &BuildingVariantUI::Select);
     Engine::UiActions::Register<Card>("Card", "ManuallySelect", &Card::ManuallySelect);
     Engine::UiActions::Register<UnitPlacementScreen>("UnitPlacementScreen", "Cancel", &UnitPlacementScreen::Cancel);
