@@ -9,6 +9,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/combat/SpawnBox.h"
 #include "game/core/Configs/CardConfig.h"
+#include "game/match/Level.h"
 #include "game/match/RoundController.h"
 #include "game/match/UnitsSpawner.h"
 #include "tests/game/core/TestAssets.h"
@@ -17,7 +18,7 @@
 namespace Tarvolin::Testing {
 
 /// The interface of the first scene beside a bare battlefield: the gameplay camera (half-height 10, at z -10), a
-/// round controller and a spawner, and whatever placement area a test adds.
+/// round controller, a level to place buildings on, a spawner, and whatever placement area a test adds.
 class BattleScreenTest : public UiTest {
 protected:
     void SetUp() override {
@@ -29,6 +30,7 @@ protected:
         camera->SetSize(10);
         Engine::Entity::Create("RoundController").Add<Flow::RoundController>();
         Engine::Entity::Create("UnitsSpawner").Add<Gameplay::UnitsSpawner>();
+        Engine::Entity::Create("Level").Add<Gameplay::Level>();
     }
 
     /// A card record as a bank would hold it; kept alive by the test.

@@ -99,7 +99,10 @@ TEST_F(RoundScreensTest, TheLoserOfTheLastLifeSeesItsHeartEmptyAndTheMatchEnds) 
         EXPECT_EQ(ui->GetScreen<RoundEndScreen>(), screen) << "still open before 2.85 s";
         Seconds(0.3f);
         EXPECT_EQ(ui->GetScreen<RoundEndScreen>(), nullptr) << "the match result takes over";
+        EXPECT_TRUE(HasLog(Engine::ELogLevel::Info, {"match result"}));
         RealSeconds(0.3f);
-        EXPECT_EQ(Errors(), "");
+        // This fixture has no scene flow for the finished match to go back to the lobby through.
+        EXPECT_EQ(Errors(), "LevelController: there is no GameController to go back to the lobby\n");
+        ClearLog();
     }
 }
