@@ -10,7 +10,7 @@ std::optional<Gameplay::EUnitTeam> RoundController::PreviousRoundLoser;
 
 namespace {
 // At program start: the fields are defined in this file, so any program that uses one links this registration.
-const bool registered = (StaticRegistries::Add(&RoundController::ClearProgress), true);
+const bool roundControllerRegistered = (StaticRegistries::Add(&RoundController::ClearProgress), true);
 }  // namespace
 
 void RoundController::ClearProgress() {
