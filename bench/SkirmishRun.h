@@ -28,7 +28,7 @@ struct SkirmishWindow {
 };
 
 /// Measures frames of the developer scene Skirmish: every component's frame and physics-step work and the Box2D
-/// steps of a 1/60 s frame, drawn by the null renderer. Each skirmish is measured over the frames of `window`, then
+/// steps of a 1/60 s frame, headless (so nothing is drawn). Each skirmish is measured over the frames of `window`, then
 /// placed anew, so every run measures the same stretch of the fight. `placeUnits` sets the spawner up before its
 /// units are placed.
 class SkirmishRun {
