@@ -1,6 +1,8 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <exception>
 #include <fmt/format.h>
 #include <utility>
@@ -19,8 +21,29 @@ struct PendingDestroy {
     double atGameTime;
 };
 
+constexpr std::array<EFrameHook, 3> FrameHooks{EFrameHook::Frame, EFrameHook::AfterFrame, EFrameHook::PhysicsStep};
+
+/// Where a hook's walk list and a component's slot in it are kept: by the hook's bit position.
+constexpr size_t SlotOf(EFrameHook hook) { return size_t(std::countr_zero(uint8_t(hook))); }
+
+struct HookCall {
+    void (Component::*call)();
+    const char* name;
+};
+constexpr HookCall CallOf(EFrameHook hook) {
+    switch (hook) {
+        case EFrameHook::Frame: return {&Component::OnFrame, "OnFrame"};
+        case EFrameHook::AfterFrame: return {&Component::OnAfterFrame, "OnAfterFrame"};
+        case EFrameHook::PhysicsStep: break;
+    }
+    return {&Component::OnPhysicsStep, "OnPhysicsStep"};
+}
+
 struct State {
-    std::vector<Component*> running;  // created components; null slots are compacted after a walk
+    /// Per frame hook, the created components whose type overrides it, in creation order; null slots are compacted
+    /// after a walk.
+    std::array<std::vector<Component*>, FrameHooks.size()> walks;
+    size_t createdCount = 0;
     int walking = 0;
     bool needsCompaction = false;
     int batchDepth = 0;
@@ -35,13 +58,16 @@ State state;
 
 void World::Compact() {
     if (state.walking > 0 || !state.needsCompaction) return;
-    size_t out = 0;
-    for (Component* c : state.running)
-        if (c) {
-            c->registryIndex = out;  // friend access through World
-            state.running[out++] = c;
-        }
-    state.running.resize(out);
+    for (size_t slot = 0; slot < state.walks.size(); ++slot) {
+        std::vector<Component*>& walk = state.walks[slot];
+        size_t out = 0;
+        for (Component* c : walk)
+            if (c) {
+                c->walkSlots[slot] = out;  // friend access through World
+                walk[out++] = c;
+            }
+        walk.resize(out);
+    }
     state.needsCompaction = false;
 }
 
@@ -59,8 +85,13 @@ void World::ReportThrow(Component& component, const char* hookName, const char* 
 void World::Create(Component& c) {
     if (c.IsCreated() || c.IsDestroying()) return;
     c.created = true;
-    c.registryIndex = state.running.size();
-    state.running.push_back(&c);
+    ++state.createdCount;
+    for (EFrameHook hook : FrameHooks) {
+        if ((c.frameHooks & uint8_t(hook)) == 0) continue;
+        std::vector<Component*>& walk = state.walks[SlotOf(hook)];
+        c.walkSlots[SlotOf(hook)] = walk.size();
+        walk.push_back(&c);
+    }
     World::Guard(c, "OnCreated", [&] { c.OnCreated(); });
     if (!c.IsDestroying()) UpdateRunning(c);
 }
@@ -143,14 +174,16 @@ void World::OnActiveChanged(Entity& entity) {
 
 void World::OnEnabledChanged(Component& component) { UpdateRunning(component); }
 
-void World::ForEachRunning(void (Component::*hook)(), const char* hookName) {
+void World::ForEachRunning(EFrameHook hook) {
     ++state.walking;
+    const HookCall call = CallOf(hook);
+    const std::vector<Component*>& walk = state.walks[SlotOf(hook)];
     // Components created during the walk are appended past `count` and first run next frame.
-    size_t count = state.running.size();
+    size_t count = walk.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = state.running[i];
+        Component* c = walk[i];
         if (!c || !c->activeAndEnabled || !c->firstFrameDone) continue;
-        Guard(*c, hookName, [&] { (c->*hook)(); });
+        Guard(*c, call.name, [&] { (c->*call.call)(); });
     }
     --state.walking;
     Compact();
@@ -171,9 +204,7 @@ void World::RunPendingFirstFrames() {
     }
 }
 
-size_t World::RunningCount() {
-    return size_t(std::count_if(state.running.begin(), state.running.end(), [](Component* c) { return c != nullptr; }));
-}
+size_t World::RunningCount() { return state.createdCount; }
 
 void World::DestroyLater(Object& object, double atGameTime) {
     state.destroys.push_back({&object, object.LifeToken(), atGameTime});
@@ -284,10 +315,17 @@ void World::DestroyScene(Scene& scene) {
 }
 
 void World::ForgetComponent(Component& component) {
-    if (component.registryIndex < state.running.size() && state.running[component.registryIndex] == &component) {
-        state.running[component.registryIndex] = nullptr;
-        state.needsCompaction = true;
-        component.registryIndex = SIZE_MAX;
+    if (!component.created) return;
+    component.created = false;
+    --state.createdCount;
+    for (size_t slot = 0; slot < state.walks.size(); ++slot) {
+        size_t& index = component.walkSlots[slot];
+        std::vector<Component*>& walk = state.walks[slot];
+        if (index < walk.size() && walk[index] == &component) {
+            walk[index] = nullptr;
+            state.needsCompaction = true;
+        }
+        index = SIZE_MAX;
     }
 }
 
