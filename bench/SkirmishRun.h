@@ -12,6 +12,7 @@
 #include "game/core/StaticRegistries.h"
 #include "game/debug/SandboxTypes.h"
 #include "game/debug/SkirmishSpawner.h"
+#include "game/match/MatchComponentTypes.h"
 #include "game/ui/UIComponentTypes.h"
 
 namespace Tarvolin::Bench {
@@ -43,6 +44,7 @@ public:
         UI::UIComponentTypes::Register();
         Gameplay::CombatComponentTypes::Register();
         Debug::SandboxTypes::Register();
+        Gameplay::MatchComponentTypes::Register();  // the scene's Level, which arenas stand their buildings on
         int frame = 0;
         bool started = false;
         for (auto _ : state) {
