@@ -1,6 +1,8 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <exception>
 #include <fmt/format.h>
 #include <utility>
@@ -19,8 +21,29 @@ struct PendingDestroy {
     double atGameTime;
 };
 
+constexpr std::array<EFrameHook, 3> FrameHooks{EFrameHook::Frame, EFrameHook::AfterFrame, EFrameHook::PhysicsStep};
+
+/// Where a hook's walk list and a component's slot in it are kept: by the hook's bit position.
+constexpr size_t SlotOf(EFrameHook hook) { return size_t(std::countr_zero(uint8_t(hook))); }
+
+struct HookCall {
+    void (Component::*call)();
+    const char* name;
+};
+constexpr HookCall CallOf(EFrameHook hook) {
+    switch (hook) {
+        case EFrameHook::Frame: return {&Component::OnFrame, "OnFrame"};
+        case EFrameHook::AfterFrame: return {&Component::OnAfterFrame, "OnAfterFrame"};
+        case EFrameHook::PhysicsStep: break;
+    }
+    return {&Component::OnPhysicsStep, "OnPhysicsStep"};
+}
+
 struct WorldState {
-    std::vector<Component*> running;  // created components; null slots are compacted after a walk
+    /// Per frame hook, the created components whose type overrides it, in creation order; null slots are compacted
+    /// after a walk.
+    std::array<std::vector<Component*>, FrameHooks.size()> walks;
+    size_t createdCount = 0;
     int walking = 0;
     bool needsCompaction = false;
     int batchDepth = 0;
@@ -35,13 +58,16 @@ WorldState worldState;
 
 void World::Compact() {
     if (worldState.walking > 0 || !worldState.needsCompaction) return;
-    size_t out = 0;
-    for (Component* c : worldState.running)
-        if (c) {
-            c->registryIndex = out;  // friend access through World
-            worldState.running[out++] = c;
-        }
-    worldState.running.resize(out);
+    for (size_t slot = 0; slot < worldState.walks.size(); ++slot) {
+        std::vector<Component*>& walk = worldState.walks[slot];
+        size_t out = 0;
+        for (Component* c : walk)
+            if (c) {
+                c->walkSlots[slot] = out;  // friend access through World
+                walk[out++] = c;
+            }
+        walk.resize(out);
+    }
     worldState.needsCompaction = false;
 }
 
@@ -59,8 +85,13 @@ void World::ReportThrow(Component& component, const char* hookName, const char* 
 void World::Create(Component& c) {
     if (c.IsCreated() || c.IsDestroying()) return;
     c.created = true;
-    c.registryIndex = worldState.running.size();
-    worldState.running.push_back(&c);
+    ++worldState.createdCount;
+    for (EFrameHook hook : FrameHooks) {
+        if ((c.frameHooks & uint8_t(hook)) == 0) continue;
+        std::vector<Component*>& walk = worldState.walks[SlotOf(hook)];
+        c.walkSlots[SlotOf(hook)] = walk.size();
+        walk.push_back(&c);
+    }
     World::Guard(c, "OnCreated", [&] { c.OnCreated(); });
     if (!c.IsDestroying()) UpdateRunning(c);
 }
@@ -143,14 +174,16 @@ void World::OnActiveChanged(Entity& entity) {
 
 void World::OnEnabledChanged(Component& component) { UpdateRunning(component); }
 
-void World::ForEachRunning(void (Component::*hook)(), const char* hookName) {
+void World::ForEachRunning(EFrameHook hook) {
     ++worldState.walking;
+    const HookCall call = CallOf(hook);
+    const std::vector<Component*>& walk = worldState.walks[SlotOf(hook)];
     // Components created during the walk are appended past `count` and first run next frame.
-    size_t count = worldState.running.size();
+    size_t count = walk.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = worldState.running[i];
+        Component* c = walk[i];
         if (!c || !c->activeAndEnabled || !c->firstFrameDone) continue;
-        Guard(*c, hookName, [&] { (c->*hook)(); });
+        Guard(*c, call.name, [&] { (c->*call.call)(); });
     }
     --worldState.walking;
     Compact();
@@ -171,9 +204,7 @@ void World::RunPendingFirstFrames() {
     }
 }
 
-size_t World::RunningCount() {
-    return size_t(std::count_if(worldState.running.begin(), worldState.running.end(), [](Component* c) { return c != nullptr; }));
-}
+size_t World::RunningCount() { return worldState.createdCount; }
 
 void World::DestroyLater(Object& object, double atGameTime) {
     worldState.destroys.push_back({&object, object.LifeToken(), atGameTime});
@@ -284,10 +315,17 @@ void World::DestroyScene(Scene& scene) {
 }
 
 void World::ForgetComponent(Component& component) {
-    if (component.registryIndex < worldState.running.size() && worldState.running[component.registryIndex] == &component) {
-        worldState.running[component.registryIndex] = nullptr;
-        worldState.needsCompaction = true;
-        component.registryIndex = SIZE_MAX;
+    if (!component.created) return;
+    component.created = false;
+    --worldState.createdCount;
+    for (size_t slot = 0; slot < worldState.walks.size(); ++slot) {
+        size_t& index = component.walkSlots[slot];
+        std::vector<Component*>& walk = worldState.walks[slot];
+        if (index < walk.size() && walk[index] == &component) {
+            walk[index] = nullptr;
+            worldState.needsCompaction = true;
+        }
+        index = SIZE_MAX;
     }
 }
 

@@ -75,6 +75,7 @@ RenderBackend& Renderer::Backend() { return *rendererState.backend; }
 void Renderer::RenderFrame() {
     static RenderContext context;  // one for the program: its buffers stay allocated between frames
     RenderBackend& backend = *rendererState.backend;
+    if (!backend.TakesDraws()) return;  // drawing is free of side effects: a skipped frame changes nothing else
     backend.BeginFrame();
     Rect view = ViewRect();
     Camera* camera = Camera::Main();
