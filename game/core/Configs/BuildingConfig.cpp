@@ -8,6 +8,7 @@ void BuildingConfig::Reflect(Engine::Fields& fields) {
     DataBankItem::Reflect(fields);
     fields.Field("template", buildingTemplate);
     fields.Field("image", image);
+    fields.Field("buildingName", buildingName);
 }
 
 }  // namespace Tarvolin::Gameplay::Buildings

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/TemplateRef.h"
+#include "game/core/LocalizationID.h"
 #include "game/core/DataBanks/DataBankItem.h"
 
 namespace Engine {
@@ -17,12 +18,15 @@ public:
     [[nodiscard]] const Engine::TemplateRef& Template() const { return buildingTemplate; }
     /// The picture of the building choice.
     [[nodiscard]] const Engine::AssetRef<Engine::Sprite>& Image() const { return image; }
+    /// The name the player reads on the building choice.
+    [[nodiscard]] const LocalizationID& BuildingName() const { return buildingName; }
 
     void Reflect(Engine::Fields& fields);
 
 private:
     Engine::TemplateRef buildingTemplate;
     Engine::AssetRef<Engine::Sprite> image;
+    LocalizationID buildingName;
 };
 
 }  // namespace Tarvolin::Gameplay::Buildings

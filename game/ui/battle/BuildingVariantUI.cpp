@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
 #include "game/core/Configs/BuildingConfig.h"
 #include "game/match/RoundController.h"
@@ -12,7 +13,10 @@
 
 namespace GameAssets::Scripts::UI {
 
-void BuildingVariantUI::Reflect(Engine::Fields& fields) { fields.Field("image", image); }
+void BuildingVariantUI::Reflect(Engine::Fields& fields) {
+    fields.Field("image", image);
+    fields.Field("nameText", nameText);
+}
 
 void BuildingVariantUI::AddRequiredComponents(Engine::Entity& entity) { entity.FindOrAdd<Engine::UiGroup>(); }
 
@@ -21,6 +25,7 @@ void BuildingVariantUI::OnCreated() { canvasGroup = Find<Engine::UiGroup>(); }
 void BuildingVariantUI::SetBuilding(const Tarvolin::Gameplay::Buildings::BuildingConfig& value) {
     config = &value;
     if (image) image->SetSprite(value.Image().Get());
+    if (nameText) nameText->SetText(value.BuildingName().ToString());
 }
 
 void BuildingVariantUI::Select() {

@@ -6,6 +6,7 @@
 namespace Engine {
 class Fields;
 class Image;
+class Text;
 class UiGroup;
 }  // namespace Engine
 namespace Tarvolin::Gameplay::Buildings {
@@ -21,7 +22,7 @@ public:
     /// Raised once the card has told the round flow the player's building.
     Engine::Event<> OnSelect;
 
-    /// Shows the building's picture and remembers it. The config is a bank item and must outlive the card.
+    /// Shows the building's picture and name and remembers it. The config is a bank item and must outlive the card.
     void SetBuilding(const Tarvolin::Gameplay::Buildings::BuildingConfig& config);
     /// The building shown; null before SetBuilding.
     [[nodiscard]] const Tarvolin::Gameplay::Buildings::BuildingConfig* Config() const { return config; }
@@ -32,12 +33,13 @@ public:
 
     void AddRequiredComponents(Engine::Entity& entity) override;
     void OnCreated() override;
-    /// "image".
+    /// "image", "nameText".
     void Reflect(Engine::Fields& fields) override;
     [[nodiscard]] const char* TypeName() const override { return "BuildingVariantUI"; }
 
 private:
     Engine::Ref<Engine::Image> image;
+    Engine::Ref<Engine::Text> nameText;
     Engine::Ref<Engine::UiGroup> canvasGroup;
     const Tarvolin::Gameplay::Buildings::BuildingConfig* config = nullptr;
 };

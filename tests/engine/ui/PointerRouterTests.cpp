@@ -1,9 +1,14 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
+#include "engine/input/sdl/SdlInputBackend.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputBlocker.h"
 #include "engine/ui/PointerRouter.h"
@@ -166,6 +171,86 @@ TEST_F(PointerRouting, DragEventsStartPastTheThresholdAndEndWithTheRelease) {
     using Events = std::vector<std::string>;
     EXPECT_EQ(recorder.events, (Events{"enter", "press", "drag start", "drag", "drag", "release", "drag end"}))
         << "no click after a drag";
+}
+
+namespace {
+/// Puts a mouse event from a window point into SDL's queue, as the platform does for a real mouse (`which` 0) or
+/// for a mouse SDL makes up from a touch (SDL_TOUCH_MOUSEID).
+void PushMouse(Uint32 type, Vector2 screen, Uint32 which = 0) {
+    SDL_Event event{};
+    event.type = type;
+    // The headless view fills its 540 x 960 window: window y runs down, screen y up.
+    int x = int(screen.x), y = int(960 - screen.y);
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.which = which;
+        event.motion.x = x;
+        event.motion.y = y;
+        event.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        event.button.which = which;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+/// Pointer routing fed by the backend a window uses: SDL's own event queue.
+class SdlPointerRouting : public PointerRouting {
+protected:
+    void SetUp() override {
+        PointerRouting::SetUp();
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        Input::Use(std::make_unique<SdlInputBackend>(&Renderer::WindowToScreen));
+    }
+    void TearDown() override {
+        PointerRouting::TearDown();
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);  // SDL counts starts, so this only undoes ours
+    }
+};
+}  // namespace
+
+// A mouse drag as the window receives it (the pointer moved onto the pad, pressed, moved in steps, released)
+// reaches a drag handler exactly as the scripted drag above does.
+TEST_F(SdlPointerRouting, AMouseDragFromTheWindowReachesTheDragHandlerAsAScriptedOneDoes) {
+    Image& pad = Box("Pad", {}, {600, 600});
+    Recorder& recorder = pad.GetEntity().Add<Recorder>();
+    Frames(1);
+    Vector2 start = Screen({0, 0});
+    PushMouse(SDL_MOUSEMOTION, start);
+    PushMouse(SDL_MOUSEBUTTONDOWN, start);
+    Frames(1);
+    PushMouse(SDL_MOUSEMOTION, start + Vector2{5, 0});
+    Frames(1);
+    EXPECT_FALSE(PointerRouter::IsDragging());
+    PushMouse(SDL_MOUSEMOTION, start + Vector2{40, 0});
+    Frames(1);
+    EXPECT_TRUE(PointerRouter::IsDragging());
+    PushMouse(SDL_MOUSEMOTION, start + Vector2{80, 0});
+    Frames(1);
+    PushMouse(SDL_MOUSEBUTTONUP, start + Vector2{80, 0});
+    Frames(1);
+    using Events = std::vector<std::string>;
+    EXPECT_EQ(recorder.events, (Events{"enter", "press", "drag start", "drag", "drag", "release", "drag end"}));
+}
+
+// On a touch screen SDL also makes up mouse events from each touch; the finger events already carry the touch, so
+// the made-up ones must not press or drag a second time.
+TEST_F(SdlPointerRouting, MouseEventsMadeUpFromATouchAreNotASecondPointer) {
+    Image& pad = Box("Pad", {}, {600, 600});
+    Recorder& recorder = pad.GetEntity().Add<Recorder>();
+    Frames(1);
+    Vector2 start = Screen({0, 0});
+    PushMouse(SDL_MOUSEBUTTONDOWN, start, SDL_TOUCH_MOUSEID);
+    PushMouse(SDL_MOUSEMOTION, start + Vector2{80, 0}, SDL_TOUCH_MOUSEID);
+    Frames(1);
+    PushMouse(SDL_MOUSEBUTTONUP, start + Vector2{80, 0}, SDL_TOUCH_MOUSEID);
+    Frames(1);
+    EXPECT_FALSE(Input::PointerHeld());
+    EXPECT_TRUE(std::find(recorder.events.begin(), recorder.events.end(), "press") == recorder.events.end());
 }
 
 namespace {

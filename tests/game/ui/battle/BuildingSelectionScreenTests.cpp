@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
 #include "game/core/Configs/BuildingConfig.h"
 #include "game/core/Configs/BuildingsBank.h"
@@ -89,4 +92,22 @@ TEST_F(BuildingSelectionScreenTest, WithoutOptionsTheWindowClosesWhenTheTimeIsUp
     EXPECT_TRUE(screen->Cards().empty());
     RealSeconds(Tarvolin::Global::GeneralParameters().CardSelectionTime() + 0.5f);
     EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(BuildingSelectionScreenTest, EveryCardShowsItsBuildingsPictureAndName) {
+    Open(3);
+    ASSERT_EQ(screen->Cards().size(), 3u);
+    for (const auto& card : screen->Cards()) {
+        const Tarvolin::Gameplay::Buildings::BuildingConfig& building = *card->Config();
+        SCOPED_TRACE(building.Name());
+        const Engine::Image* picture = nullptr;
+        const Engine::Text* name = nullptr;
+        for (const Engine::Image* image : card->GetEntity().FindAllBelow<Engine::Image>())
+            if (image->GetSprite() && image->GetSprite() == building.Image().Get()) picture = image;
+        for (const Engine::Text* text : card->GetEntity().FindAllBelow<Engine::Text>())
+            if (text->GetText() == building.BuildingName().ToString()) name = text;
+        EXPECT_NE(picture, nullptr);
+        ASSERT_NE(name, nullptr);
+        EXPECT_NE(name->GetText(), building.BuildingName().ID()) << "the name is a text of the language, not its key";
+    }
 }
