@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cassert>
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/time/FrameLoop.h"
 #include "game/core/StaticRegistries.h"
+#include "game/progress/RewardExtensions.h"
 #include "game/progress/SavedDocument.h"
 
 namespace Tarvolin::Progress {
@@ -82,6 +84,13 @@ bool KeepOversizedText() {
                                               "started",
                                               SavedDocument::MaxTextBytes, key));
     return true;
+}
+
+// A counter that indexes an authored table cannot point before its start.
+void ReadNegativeAsZero(std::string_view field, int& counter) {
+    if (counter >= 0) return;
+    Engine::Log::Warning(logSource, fmt::format("the saved {} is {}, below 0: it is read as 0", field, counter));
+    counter = 0;
 }
 
 // Null when the document's values are unusable as a whole; a field of the wrong type only keeps its default.
@@ -170,7 +179,11 @@ PlayerProgress::~PlayerProgress() { SaveChanges(); }
 void PlayerProgress::Initialize() {
     Engine::Haptics::SetEnabled(isVibrationEnabled);
     arenasManager.Initialize();
+    ReadNegativeAsZero("collectedCardsCount", collectedCardsCount);
+    ReadNegativeAsZero("chestsData.chestsReceivedCount", chestsData.chestsReceivedCount);
+    ReadNegativeAsZero("winsCount", winsCount);
 }
+
 
 std::string PlayerProgress::ToDocumentText() const {
     Engine::JsonValue document;
@@ -255,6 +268,22 @@ void PlayerProgress::AddPurchasedTalent(Talents::PurchasedNodeData nodeData) {
 void PlayerProgress::IncrementsDestroyedMilestonesCount() {
     ++destroyedMilestonesCount;
     MarkChanged();
+}
+
+void PlayerProgress::IncrementsDestroyedMilestonesCount(std::span<const Rewards::Reward> rewards) {
+    IncrementsDestroyedMilestonesCount();
+    if (std::ranges::any_of(rewards, [](const Rewards::Reward& reward) { return reward.Amount() > 0; }))
+        rewardsData.AddRewards(rewards);
+}
+
+bool PlayerProgress::ReceiveOldestRewards() {
+    if (rewardsData.RewardsToReceiveCount() == 0) return false;
+    // A copy: receiving may change the queue's storage.
+    std::vector<Rewards::Reward> batch = rewardsData.GetRewardsToReceive().front().Rewards();
+    DecrementChestsCount();
+    Rewards::RewardExtensions::Receive(batch);
+    (void)Flush();
+    return true;
 }
 
 void PlayerProgress::DecrementChestsCount() {
