@@ -16,7 +16,9 @@ std::string ChestConfig::Chance() const {
     return fmt::format("{:.2f}%", 100.0 * std::max(0, probabilityWeight) / static_cast<double>(total));
 }
 
-std::vector<Rewards::Reward> ChestConfig::GetRandomRewards() const { return Rewards::RandomReward::Expand(randomRewards); }
+std::vector<Rewards::Reward> ChestConfig::GetRandomRewards() const {
+    return Rewards::RandomReward::Expand(randomRewards);
+}
 
 std::vector<Rewards::Reward> ChestConfig::GetContents() const {
     return predefinedRewards ? rewards : GetRandomRewards();

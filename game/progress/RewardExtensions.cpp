@@ -32,7 +32,9 @@ void RewardExtensions::Receive(const Reward& reward) {
             Progress::PlayerProgress::Instance().CardsData().GetCard(reward.CardID().ID(), reward.Amount(), true);
             return;
         case ERewardType::Chest: ReceiveChests(reward); return;
-        case ERewardType::PlayerXP: Engine::Log::Info(logSource, "Not yet implemented: Player XP reward receive!"); return;
+        case ERewardType::PlayerXP:
+            Engine::Log::Info(logSource, "Not yet implemented: Player XP reward receive!");
+            return;
     }
     Engine::Log::Error(logSource, fmt::format("Not implemented reward receive for {}! The reward is skipped",
                                               static_cast<int>(reward.Type())));

@@ -32,7 +32,9 @@ protected:
         return Held().ChestsStates().back().InstanceID();
     }
     static const Chests::ChestState& Chest(uint64_t id) { return *Held().FindChest(id); }
-    static std::string TimeText(Engine::Clock::TimePoint time) { return Engine::Clock::Format(time, Chests::TimeFormat); }
+    static std::string TimeText(Engine::Clock::TimePoint time) {
+        return Engine::Clock::Format(time, Chests::TimeFormat);
+    }
 };
 
 TEST_F(ChestsManagerTests, AChestBeyondTheFreeSlotsIsNeitherHeldNorCounted) {
@@ -52,7 +54,8 @@ TEST_F(ChestsManagerTests, OpeningStoresItsStartAsDayMonthYearAndTime) {
     uint64_t chest = Add(Slow);
     Held().StartChestOpening(chest);
     EXPECT_EQ(Chest(chest).OpenStartTime, "15-06-2025 10:00:00");
-    EXPECT_TRUE(std::regex_match(Chest(chest).OpenStartTime, std::regex("[0-9]{2}-[0-9]{2}-[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}")));
+    std::regex asciiDigits("[0-9]{2}-[0-9]{2}-[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}");
+    EXPECT_TRUE(std::regex_match(Chest(chest).OpenStartTime, asciiDigits));
     EXPECT_NE(Stored().find(R"("OpenStartTime":"15-06-2025 10:00:00")"), std::string::npos);
 }
 
