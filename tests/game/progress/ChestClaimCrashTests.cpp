@@ -19,7 +19,7 @@
 namespace Tarvolin::Progress {
 namespace {
 
-constexpr int rounds = 30;
+constexpr int claimRounds = 30;
 constexpr int longestWaitMicroseconds = 4000;  // about the time a child takes to load and claim
 constexpr std::string_view readyChest =
     R"({"chestsData":{"chestsStates":[{"ID":1,"CanBeOpened":true}],"chestsReceivedCount":1}})";
@@ -56,7 +56,7 @@ protected:
 TEST_F(ChestClaimOnDisk, AProcessKilledAroundAClaimKeepsEitherTheChestOrItsContentsNeverBoth) {
     Engine::Random::Seed(20250615);
     int claimsSeen = 0;
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < claimRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         ASSERT_TRUE(Engine::PreferenceStore::Current().SetString(PlayerProgress::PrefsKey, readyChest));
         int pipeEnds[2];
@@ -99,7 +99,7 @@ TEST_F(ChestClaimOnDisk, AProcessKilledAroundAClaimKeepsEitherTheChestOrItsConte
             EXPECT_TRUE((chestsLeft == 0 && soft == 50) || (chestsLeft == 1 && soft == 0)) << *text;
         }
     }
-    EXPECT_EQ(claimsSeen, rounds / 2);
+    EXPECT_EQ(claimsSeen, claimRounds / 2);
 }
 
 }  // namespace
