@@ -1,6 +1,7 @@
 #include "game/match/LevelController.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include <fmt/format.h>
@@ -23,8 +24,10 @@
 #include "game/match/LevelConfig.h"
 #include "game/match/RoundController.h"
 #include "game/progress/PlayerProgress.h"
+#include "game/progress/RandomReward.h"
 #include "game/ui/UIController.h"
 #include "game/ui/battle/GameplayScreen.h"
+#include "game/ui/battle/LevelCompletedScreen.h"
 #include "game/ui/battle/LivesCounter.h"
 
 namespace Tarvolin::Flow {
@@ -142,6 +145,10 @@ void LevelController::StartLevel() {
         return;
     }
     if (UI::UIController* ui = Global::UIController()) ui->ShowScreen<UI::GameplayScreen>();
+    // The entry price paid for this arena is used up by this match: the next one is paid again. (The arena before
+    // it would be locked instead, letting a paid arena be replayed for ever.)
+    if (Progress::PlayerProgress* progress = Global::PlayerProgress())
+        progress->ArenasData().LockAccessToArena(CurrentLevel());
     System::AnalyticsSender::StartLevel(CurrentLevel());
     SetHealthForPlayers();
     if (EnemyCardsDeck.IsEmpty()) InitEnemyDeck(*currentLevelConfig);
@@ -194,21 +201,39 @@ void LevelController::InitEnemyDeck(const Levels::LevelConfig& arena) {
     }
 }
 
+std::vector<Rewards::Reward> LevelController::GetRandomRewards() const {
+    if (!currentLevelConfig) return {};
+    return Rewards::RandomReward::Expand(currentLevelConfig->WinRewards());
+}
+
 void LevelController::FinishLevel(bool victory) {
+    const Levels::LevelConfig* arena = currentLevelConfig;
     if (Progress::PlayerProgress* progress = Global::PlayerProgress()) {
+        progress->ArenasData().ChangeCurrentArenaPoints(victory);
         if (victory) progress->IncrementWinsCount();
         else progress->IncrementDefeatsCount();
     }
-    const Levels::LevelConfig* arena = currentLevelConfig;
+    auto result = std::make_shared<UI::LevelCompletedScreen::Parameters>();
+    result->Success = victory;
+    if (arena) {
+        result->Points = victory ? arena->WinPoints() : arena->DefeatPoints();
+        // A defeat's one rule is drawn the way a victory's are, so a card rule still splits over cards.
+        result->Rewards = victory ? GetRandomRewards() : arena->LoseReward().Draw();
+    } else {
+        Engine::Log::Warning("LevelController", "the match ends without a loaded level: no points or rewards");
+    }
     Engine::Log::Info("LevelController",
-                      fmt::format("match result: {} on level {} ({} arena points)", victory ? "victory" : "defeat",
-                                  CurrentLevel(),
-                                  arena ? (victory ? fmt::format("+{}", arena->WinPoints())
-                                                   : fmt::format("-{}", arena->DefeatPoints()))
-                                        : std::string("no")));
+                      fmt::format("match result: {} on level {} ({}{} arena points, {} rewards)",
+                                  victory ? "victory" : "defeat", CurrentLevel(), victory ? "+" : "-", result->Points,
+                                  result->Rewards.size()));
+    UI::UIController* ui = Global::UIController();
+    bool shown = ui && ui->ShowScreen<UI::LevelCompletedScreen>(result);
     ClearProgress();
-    // Until the result window exists, the match hands straight back to the lobby.
-    if (GameController* game = Global::GameController()) game->LoadGameplayAndStart();
+    if (shown) return;
+    // Without the window the rewards would be lost: they are granted here and the player goes back to the lobby.
+    Engine::Log::Error("LevelController", "the result window cannot be shown: the rewards are granted at once");
+    if (Progress::PlayerProgress::HasInstance()) UI::LevelCompletedScreen::GrantRewards(result->Rewards);
+    if (GameController* game = Global::GameController()) game->LeaveLevel();
     else Engine::Log::Error("LevelController", "there is no GameController to go back to the lobby");
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "game/core/StaticSceneService.h"
 #include "game/match/CardsDeck.h"
 #include "game/match/LevelsParameters.h"
+#include "game/progress/Reward.h"
 
 namespace Tarvolin::Levels {
 class LevelConfig;
@@ -31,13 +33,18 @@ public:
     /// False, logged, when there are no arenas or the arena cannot be placed; the caller then does not start.
     bool LoadLevel();
     /// Begins the match (first round) or continues it after a round's scene reload: shows the gameplay screen,
-    /// sets the lives, builds the opponent's deck once, logs "level_{n}_start" and starts the round flow. Logged
+    /// takes back the paid access to the selected arena (each match in it is paid for), sets the lives, builds the opponent's deck once, logs "level_{n}_start" and starts the round flow. Logged
     /// and nothing started when no level was loaded or the scene has no RoundController.
     void StartLevel();
-    /// Ends the match with its result: the win or defeat is counted in the saved document, one line "match
-    /// result: ..." is logged, ClearProgress, and the gameplay scene is loaded again into the lobby. Called by
-    /// the round-end window when a side is out of lives.
+    /// Ends the match with its result: the arena's points move and the win or defeat is counted in the saved
+    /// document, the rewards are drawn (GetRandomRewards after a victory, one draw of the arena's loseReward after
+    /// a defeat), one line "match result: ..." is logged, ClearProgress, and the result window opens with them; it
+    /// grants them when the player goes on. Without that window the rewards are granted at once and the player goes
+    /// back to the lobby. Called by the round-end window when a side is out of lives.
     void FinishLevel(bool victory);
+    /// A victory's rewards: every rule of the loaded arena's winRewards drawn in order (a card rule splits its copies
+    /// over cards). None before a level is loaded.
+    [[nodiscard]] std::vector<Rewards::Reward> GetRandomRewards() const;
     /// The opponent's multipliers (once per match) and deck: after w wins below the number of predefined matches,
     /// predefined match w (its units' first spawn cards in CardsBank; a unit without one is logged and left out);
     /// otherwise up to GeneratedDeckSize spawn cards of `arena`'s pool in random order. Every card's level is the

@@ -13,7 +13,7 @@
 
 namespace Tarvolin::Meta::Arenas {
 namespace {
-constexpr const char* arenasManagerLog = "ArenasManager";
+constexpr const char* arenasManagerLogSource = "ArenasManager";
 
 int LevelsCount() {
     const Levels::LevelsParameters* parameters = Levels::LevelsParameters::Instance();
@@ -42,13 +42,13 @@ ArenaProgress* ArenasManager::Find(int level) {
 const Levels::LevelConfig* ArenasManager::LevelAt(int level) {
     int count = LevelsCount();
     if (level < 0 || count == 0) {
-        Engine::Log::Error(arenasManagerLog, fmt::format("arena {} has no level: {}", level,
+        Engine::Log::Error(arenasManagerLogSource, fmt::format("arena {} has no level: {}", level,
                                                   count == 0 ? "LevelsParameters lists none" : "it is negative"));
         return nullptr;
     }
     const Levels::LevelID& id = Levels::LevelsParameters::Instance()->Levels()[level % count];
     const Levels::LevelConfig* config = id.Item();
-    if (!config) Engine::Log::Error(arenasManagerLog, fmt::format("arena {}'s level {} is not in LevelsBank", level, id.ID()));
+    if (!config) Engine::Log::Error(arenasManagerLogSource, fmt::format("arena {}'s level {} is not in LevelsBank", level, id.ID()));
     return config;
 }
 
@@ -101,7 +101,7 @@ void ArenasManager::ChangeCurrentArenaPoints(bool success) {
 void ArenasManager::SetArenaAsCompleted(int level) {
     ArenaProgress* arena = Find(level);
     if (!arena) {
-        Engine::Log::Error(arenasManagerLog, fmt::format("arena {} is not unlocked, so it cannot be completed", level));
+        Engine::Log::Error(arenasManagerLogSource, fmt::format("arena {} is not unlocked, so it cannot be completed", level));
         return;
     }
     arena->RewardReceived = true;
@@ -118,7 +118,7 @@ void ArenasManager::UnlockNextArena(int levelToUnlock) {
 
 bool ArenasManager::ClaimCompletionRewards(int level) {
     if (!CanClaimReward(level)) {
-        Engine::Log::Warning(arenasManagerLog, fmt::format("arena {}'s completion rewards cannot be claimed", level));
+        Engine::Log::Warning(arenasManagerLogSource, fmt::format("arena {}'s completion rewards cannot be claimed", level));
         return false;
     }
     const Levels::LevelConfig* config = LevelAt(level);

@@ -18,7 +18,7 @@
 
 namespace Tarvolin::Meta::Cards {
 namespace {
-constexpr const char* cardsManagerLog = "CardsManager";
+constexpr const char* cardsManagerLogSource = "CardsManager";
 }  // namespace
 
 void CardsManager::CardData::Reflect(Engine::Fields& fields) {
@@ -92,7 +92,7 @@ std::vector<const CardConfig*> CardsManager::GetUnlockedCards() const {
     std::vector<const CardConfig*> cards;
     for (const CardData& owned : unlockedCards) {
         if (const CardConfig* card = Global::CardsBank().GetItem(owned.ID)) cards.push_back(card);
-        else Engine::Log::Error(cardsManagerLog, fmt::format("owned card {} is not in CardsBank: it is not shown", owned.ID));
+        else Engine::Log::Error(cardsManagerLogSource, fmt::format("owned card {} is not in CardsBank: it is not shown", owned.ID));
     }
     return cards;
 }
@@ -107,7 +107,7 @@ std::optional<int> CardsManager::GetMaxLevel(int cardID) {
     const CardConfig* card = Global::CardsBank().GetItem(cardID);
     const Gameplay::Units::UnitConfig* unit = card ? card->UnitID().Item() : nullptr;
     if (!unit) {
-        Engine::Log::Error(cardsManagerLog, fmt::format("card {} {}: it has no highest level", cardID,
+        Engine::Log::Error(cardsManagerLogSource, fmt::format("card {} {}: it has no highest level", cardID,
                                                   card ? "names no unit kind of UnitsBank" : "is not in CardsBank"));
         return std::nullopt;
     }
@@ -141,7 +141,7 @@ int CardsManager::GetNewCards(int count) {
     for (; given < count; ++given) {
         std::optional<int> id = GetCardToUnlock();
         if (!id) {
-            Engine::Log::Warning(cardsManagerLog, fmt::format("no card is left to draw: {} of {} cards were given", given,
+            Engine::Log::Warning(cardsManagerLogSource, fmt::format("no card is left to draw: {} of {} cards were given", given,
                                                         count));
             break;
         }
@@ -181,13 +181,13 @@ bool CardsManager::LevelUpCard(int cardID) {
     auto owned = std::ranges::find(unlockedCards, cardID, &CardData::ID);
     std::optional<int> maxLevel = owned == unlockedCards.end() ? std::nullopt : GetMaxLevel(cardID);
     if (!maxLevel || !HasCopiesForNextLevel(cardID)) {
-        Engine::Log::Warning(cardsManagerLog, fmt::format("card {} cannot go up a level: it is not owned, at its highest "
+        Engine::Log::Warning(cardsManagerLogSource, fmt::format("card {} cannot go up a level: it is not owned, at its highest "
                                                     "level or short of copies",
                                                     cardID));
         return false;
     }
     if (owned->Level < 0) {
-        Engine::Log::Warning(cardsManagerLog, fmt::format("card {} is stored at level {}, below 0: it is read as 0", cardID,
+        Engine::Log::Warning(cardsManagerLogSource, fmt::format("card {} is stored at level {}, below 0: it is read as 0", cardID,
                                                     owned->Level));
         owned->Level = 0;
     }
@@ -211,7 +211,7 @@ bool CardsManager::TryUpgradeCard(int cardID) {
 }
 
 void CardsManager::UnlockAllCards() {
-    Engine::Log::Info(cardsManagerLog, "Debug unlocking all cards");
+    Engine::Log::Info(cardsManagerLogSource, "Debug unlocking all cards");
     for (const CardConfig& card : Global::CardsBank().Items())
         if (card.CardType() == ECardType::UnitSpawn && !IsCardUnlocked(card.ID()))
             unlockedCards.emplace_back(card.ID(), 0, 0);

@@ -20,7 +20,7 @@
 
 namespace Tarvolin::Meta::Chests {
 namespace {
-constexpr const char* chestsManagerLog = "ChestsManager";
+constexpr const char* chestsManagerLogSource = "ChestsManager";
 }  // namespace
 
 uint64_t ChestsManager::ChestState::NextInstanceID() {
@@ -57,19 +57,19 @@ ChestsManager::ChestState* ChestsManager::Find(uint64_t instanceID) {
 const ChestConfig* ChestsManager::ConfigOf(const ChestState& state) {
     const ChestConfig* config = ChestID(state.ID).Item();
     if (!config)
-        Engine::Log::Error(chestsManagerLog, fmt::format("chest {} is not in ChestsBank: it is left as it is", state.ID));
+        Engine::Log::Error(chestsManagerLogSource, fmt::format("chest {} is not in ChestsBank: it is left as it is", state.ID));
     return config;
 }
 
 void ChestsManager::AddChest(const ChestID& chestID) {
     if (static_cast<int>(chestsStates.size()) >= MaxChests) {
-        Engine::Log::Info(chestsManagerLog, fmt::format("all {} chest slots are taken: chest {} is not added", MaxChests,
+        Engine::Log::Info(chestsManagerLogSource, fmt::format("all {} chest slots are taken: chest {} is not added", MaxChests,
                                                  chestID.ID()));
         return;
     }
     const ChestConfig* config = chestID.Item();
     if (!config) {
-        Engine::Log::Error(chestsManagerLog, fmt::format("chest {} is not in ChestsBank: it is not added", chestID.ID()));
+        Engine::Log::Error(chestsManagerLogSource, fmt::format("chest {} is not in ChestsBank: it is not added", chestID.ID()));
         return;
     }
     chestsStates.emplace_back(chestID.ID(), std::max(0, config->SecondsToOpen()));
@@ -94,14 +94,14 @@ void ChestsManager::AddRandomChest() {
     }
     const ChestsBank* bank = ChestsBank::Instance();
     if (!bank) {
-        Engine::Log::Error(chestsManagerLog, "there is no ChestsBank: no random chest is added");
+        Engine::Log::Error(chestsManagerLogSource, "there is no ChestsBank: no random chest is added");
         return;
     }
     std::vector<int> weights;
     for (const ChestConfig& chest : bank->Items()) weights.push_back(chest.ProbabilityWeight());
     const ChestConfig* drawn = Extensions::GetRandom(bank->Items(), weights);
     if (!drawn) {
-        Engine::Log::Error(chestsManagerLog, "no chest of ChestsBank has a positive probabilityWeight: no random chest is "
+        Engine::Log::Error(chestsManagerLogSource, "no chest of ChestsBank has a positive probabilityWeight: no random chest is "
                                       "added");
         return;
     }
@@ -112,7 +112,7 @@ double ChestsManager::ElapsedSeconds(ChestState& state, int secondsToOpen) {
     Engine::Clock::TimePoint now = Engine::Clock::Now();
     std::optional<Engine::Clock::TimePoint> start = Engine::Clock::Parse(state.OpenStartTime, TimeFormat);
     if (!start || *start > now) {
-        Engine::Log::Warning(chestsManagerLog, fmt::format("chest {} started opening at \"{}\", which {}: it starts again "
+        Engine::Log::Warning(chestsManagerLogSource, fmt::format("chest {} started opening at \"{}\", which {}: it starts again "
                                                     "from now",
                                                     state.ID, state.OpenStartTime,
                                                     start ? "is later than now (the clock moved back)"
@@ -128,7 +128,7 @@ double ChestsManager::ElapsedSeconds(ChestState& state, int secondsToOpen) {
 void ChestsManager::StartChestOpening(uint64_t instanceID) {
     ChestState* state = Find(instanceID);
     if (!state) {
-        Engine::Log::Warning(chestsManagerLog, "a chest that is no longer held cannot start opening");
+        Engine::Log::Warning(chestsManagerLogSource, "a chest that is no longer held cannot start opening");
         return;
     }
     if (state->CanBeOpened || IsCountdownRunning(instanceID)) return;
@@ -146,7 +146,7 @@ void ChestsManager::StartChestOpening(uint64_t instanceID) {
     }
     RoutinesHolder* host = RoutinesHolder::Current();
     if (!host) {
-        Engine::Log::Error(chestsManagerLog, fmt::format("there is no RoutinesHolder to run chest {}'s countdown: it is "
+        Engine::Log::Error(chestsManagerLogSource, fmt::format("there is no RoutinesHolder to run chest {}'s countdown: it is "
                                                   "brought up to date when the chests are checked again",
                                                   state->ID));
         return;
@@ -188,7 +188,7 @@ void ChestsManager::StopCountdown(uint64_t instanceID) {
 }
 
 void ChestsManager::CheckChests() {
-    Engine::Log::Info(chestsManagerLog, "Checking Chests ...");
+    Engine::Log::Info(chestsManagerLogSource, "Checking Chests ...");
     // By identity: making one chest ready raises an event whose listeners may change the list.
     std::vector<uint64_t> opening;
     for (const ChestState& state : chestsStates)
@@ -197,7 +197,7 @@ void ChestsManager::CheckChests() {
 }
 
 void ChestsManager::RefreshChestsTimersOnUnpause() {
-    Engine::Log::Info(chestsManagerLog, "Refreshing Chests Timer ...");
+    Engine::Log::Info(chestsManagerLogSource, "Refreshing Chests Timer ...");
     for (auto& [chest, countdown] : openingChests) Engine::StopRoutine(countdown);
     openingChests.clear();
     CheckChests();
@@ -211,7 +211,7 @@ void ChestsManager::ForceFinishChestOpening() {
 void ChestsManager::RemoveChest(uint64_t instanceID) {
     auto found = std::ranges::find(chestsStates, instanceID, &ChestState::InstanceID);
     if (found == chestsStates.end()) {
-        Engine::Log::Warning(chestsManagerLog, "a chest that is no longer held cannot be removed");
+        Engine::Log::Warning(chestsManagerLogSource, "a chest that is no longer held cannot be removed");
         return;
     }
     StopCountdown(instanceID);
@@ -222,7 +222,7 @@ void ChestsManager::RemoveChest(uint64_t instanceID) {
 bool ChestsManager::ClaimChest(uint64_t instanceID, std::span<const Rewards::Reward> contents) {
     const ChestState* state = FindChest(instanceID);
     if (!state || !state->CanBeOpened) {
-        Engine::Log::Warning(chestsManagerLog, state ? fmt::format("chest {} is not ready: nothing is given", state->ID)
+        Engine::Log::Warning(chestsManagerLogSource, state ? fmt::format("chest {} is not ready: nothing is given", state->ID)
                                               : std::string("a chest that is no longer held gives nothing"));
         return false;
     }

@@ -18,7 +18,7 @@
 
 namespace Tarvolin::Progress {
 namespace {
-constexpr const char* playerProgressLog = "PlayerProgress";
+constexpr const char* playerProgressLogSource = "PlayerProgress";
 
 std::unique_ptr<PlayerProgress>& Loaded() {
     static std::unique_ptr<PlayerProgress> instance;
@@ -64,11 +64,11 @@ std::string FreeCorruptKey() {
 void KeepUnreadableText(const std::string& text, std::string_view reason) {
     std::string key = FreeCorruptKey();
     if (Engine::PreferenceStore::Current().SetString(key, text)) {
-        Engine::Log::Error(playerProgressLog, fmt::format("the saved progress cannot be read ({}); its text is kept under "
+        Engine::Log::Error(playerProgressLogSource, fmt::format("the saved progress cannot be read ({}); its text is kept under "
                                                   "\"{}\" and a new progress is started",
                                                   reason, key));
     } else {
-        Engine::Log::Error(playerProgressLog, fmt::format("the saved progress cannot be read ({}) and could not be kept "
+        Engine::Log::Error(playerProgressLogSource, fmt::format("the saved progress cannot be read ({}) and could not be kept "
                                                   "under \"{}\"; a new progress is started",
                                                   reason, key));
     }
@@ -79,7 +79,7 @@ void KeepUnreadableText(const std::string& text, std::string_view reason) {
 bool KeepOversizedText() {
     std::string key = FreeCorruptKey();
     if (!Engine::PreferenceStore::Current().MoveKey(PlayerProgress::PrefsKey, key)) return false;
-    Engine::Log::Error(playerProgressLog, fmt::format("the saved progress is longer than the {} bytes a document may have, so "
+    Engine::Log::Error(playerProgressLogSource, fmt::format("the saved progress is longer than the {} bytes a document may have, so "
                                               "it was not read; it is kept whole under \"{}\" and a new progress is "
                                               "started",
                                               SavedDocument::MaxTextBytes, key));
@@ -89,7 +89,7 @@ bool KeepOversizedText() {
 // A counter that indexes an authored table cannot point before its start.
 void ReadNegativeAsZero(std::string_view field, int& counter) {
     if (counter >= 0) return;
-    Engine::Log::Warning(playerProgressLog, fmt::format("the saved {} is {}, below 0: it is read as 0", field, counter));
+    Engine::Log::Warning(playerProgressLogSource, fmt::format("the saved {} is {}, below 0: it is read as 0", field, counter));
     counter = 0;
 }
 
@@ -106,8 +106,8 @@ std::unique_ptr<PlayerProgress> ReadDocument(const std::string& text, std::strin
         .source = PlayerProgress::PrefsKey, .report = false, .errors = &wrongTypes, .warnings = &warnings};
     auto progress = std::make_unique<PlayerProgress>();
     (void)Engine::Fields::Read(*document, *progress, context);
-    for (auto& message : wrongTypes) Engine::Log::Warning(playerProgressLog, message + "; keeping its default value");
-    for (auto& message : warnings) Engine::Log::Warning(playerProgressLog, message);
+    for (auto& message : wrongTypes) Engine::Log::Warning(playerProgressLogSource, message + "; keeping its default value");
+    for (auto& message : warnings) Engine::Log::Warning(playerProgressLogSource, message);
     return progress;
 }
 }  // namespace
@@ -150,7 +150,7 @@ void PlayerProgress::Load() {
         progress = ReadDocument(reading.value, error);
         // With saving disabled the text stays where it is, so there is nothing to keep aside.
         if (!progress && IsSavingDisabled()) {
-            Engine::Log::Error(playerProgressLog, fmt::format("the saved progress cannot be read ({}); it is left as it is",
+            Engine::Log::Error(playerProgressLogSource, fmt::format("the saved progress cannot be read ({}); it is left as it is",
                                                       error));
         } else if (!progress) {
             KeepUnreadableText(reading.value, error);
@@ -159,7 +159,7 @@ void PlayerProgress::Load() {
     if (progress) MakeInstance(std::move(progress));
     else CreatePlayerProgress();
     if (IsSavingDisabled()) {
-        Engine::Log::Error(playerProgressLog, disabledBecause + "; the game goes on, but nothing is saved until the next start");
+        Engine::Log::Error(playerProgressLogSource, disabledBecause + "; the game goes on, but nothing is saved until the next start");
     }
     Instance().Initialize();
 }
@@ -332,7 +332,7 @@ void PlayerProgress::SetMaxCurrencyPerRound(int value) {
     MarkChanged();
 }
 
-void PlayerProgress::ClearLevelProgress() { Engine::Log::Info(playerProgressLog, "Clear progress?"); }
+void PlayerProgress::ClearLevelProgress() { Engine::Log::Info(playerProgressLogSource, "Clear progress?"); }
 
 void PlayerProgress::Reflect(Engine::Fields& fields) {
     fields.Field("isSoundsEnabled", isSoundsEnabled);

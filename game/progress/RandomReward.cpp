@@ -19,19 +19,19 @@
 
 namespace Tarvolin::Rewards {
 namespace {
-constexpr const char* randomRewardLog = "RandomReward";
+constexpr const char* randomRewardLogSource = "RandomReward";
 
 std::optional<Reward> DrawChest(int amount) {
     const Meta::Chests::ChestsBank* bank = Meta::Chests::ChestsBank::Instance();
     if (!bank) {
-        Engine::Log::Error(randomRewardLog, "there is no ChestsBank: a chest reward gives nothing");
+        Engine::Log::Error(randomRewardLogSource, "there is no ChestsBank: a chest reward gives nothing");
         return std::nullopt;
     }
     std::vector<int> weights;
     for (const auto& chest : bank->Items()) weights.push_back(chest.ProbabilityWeight());
     const auto* chest = Extensions::GetRandom(bank->Items(), weights);
     if (!chest) {
-        Engine::Log::Error(randomRewardLog, "no chest of ChestsBank has a positive probabilityWeight: a chest reward gives "
+        Engine::Log::Error(randomRewardLogSource, "no chest of ChestsBank has a positive probabilityWeight: a chest reward gives "
                                       "nothing");
         return std::nullopt;
     }
@@ -59,7 +59,7 @@ std::vector<int> ChooseCards(int count, const Meta::Cards::CardsParameters& para
         if (const int* card = Extensions::GetRandom(candidates)) {
             chosen.push_back(*card);
         } else {
-            Engine::Log::Warning(randomRewardLog, fmt::format("card {} of {} of a card reward has no spawn card left to be "
+            Engine::Log::Warning(randomRewardLogSource, fmt::format("card {} of {} of a card reward has no spawn card left to be "
                                                         "drawn from: it gives nothing",
                                                         i + 1, count));
         }
@@ -74,10 +74,10 @@ std::optional<Reward> RandomReward::GetRandomReward() const {
         case ERewardType::PlayerXP: return Reward(ERewardType::PlayerXP, rewardRange.GetRandom());
         case ERewardType::Chest: return DrawChest(rewardRange.GetRandom());
         case ERewardType::Card:
-            Engine::Log::Error(randomRewardLog, "a card rule cannot give one reward: it is drawn through GetCardsAsReward");
+            Engine::Log::Error(randomRewardLogSource, "a card rule cannot give one reward: it is drawn through GetCardsAsReward");
             return std::nullopt;
     }
-    Engine::Log::Error(randomRewardLog, fmt::format("reward type {} is unknown: the rule gives nothing",
+    Engine::Log::Error(randomRewardLogSource, fmt::format("reward type {} is unknown: the rule gives nothing",
                                               static_cast<int>(rewardType)));
     return std::nullopt;
 }
@@ -99,11 +99,11 @@ std::vector<Reward> RandomReward::GetCardsAsReward(int amount) {
     if (amount <= 0) return {};
     const Meta::Cards::CardsParameters* parameters = Meta::Cards::CardsParameters::Instance();
     if (!parameters) {
-        Engine::Log::Error(randomRewardLog, "there is no CardsParameters: a card reward gives nothing");
+        Engine::Log::Error(randomRewardLogSource, "there is no CardsParameters: a card reward gives nothing");
         return {};
     }
     int cardsCount = parameters->GetCardsCountByTotalStack(amount);
-    Engine::Log::Info(randomRewardLog, fmt::format("Amount {} CardsCount {} PredefinedCardsCount {} collectedCardsCount {}",
+    Engine::Log::Info(randomRewardLogSource, fmt::format("Amount {} CardsCount {} PredefinedCardsCount {} collectedCardsCount {}",
                                              amount, cardsCount, parameters->CardUnlockOrder().size(),
                                              Progress::PlayerProgress::Instance().CollectedCardsCount()));
     if (cardsCount == 0) return {};

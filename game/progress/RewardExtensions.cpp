@@ -10,7 +10,7 @@
 
 namespace Tarvolin::Rewards {
 namespace {
-constexpr const char* rewardExtensionsLog = "RewardExtensions";
+constexpr const char* rewardExtensionsLogSource = "RewardExtensions";
 
 void ReceiveChests(const Reward& reward) {
     Meta::Chests::ChestsManager& chests = Progress::PlayerProgress::Instance().ChestsData();
@@ -25,7 +25,7 @@ void RewardExtensions::Receive(const Reward& reward) {
             return;
         case ERewardType::Card:
             if (!Global::CardsBank().GetItem(reward.CardID().ID())) {
-                Engine::Log::Error(rewardExtensionsLog, fmt::format("card {} is not in CardsBank: its reward is skipped",
+                Engine::Log::Error(rewardExtensionsLogSource, fmt::format("card {} is not in CardsBank: its reward is skipped",
                                                           reward.CardID().ID()));
                 return;
             }
@@ -33,10 +33,10 @@ void RewardExtensions::Receive(const Reward& reward) {
             return;
         case ERewardType::Chest: ReceiveChests(reward); return;
         case ERewardType::PlayerXP:
-            Engine::Log::Info(rewardExtensionsLog, "Not yet implemented: Player XP reward receive!");
+            Engine::Log::Info(rewardExtensionsLogSource, "Not yet implemented: Player XP reward receive!");
             return;
     }
-    Engine::Log::Error(rewardExtensionsLog, fmt::format("Not implemented reward receive for {}! The reward is skipped",
+    Engine::Log::Error(rewardExtensionsLogSource, fmt::format("Not implemented reward receive for {}! The reward is skipped",
                                               static_cast<int>(reward.Type())));
 }
 

@@ -7,13 +7,22 @@
 #include "game/ui/battle/Card.h"
 #include "game/ui/battle/CardsScreen.h"
 #include "game/ui/battle/GameplayScreen.h"
+#include "game/ui/battle/LevelCompletedScreen.h"
+#include "game/ui/battle/LevelMark.h"
+#include "game/ui/battle/LevelNumber.h"
 #include "game/ui/battle/LivesCounter.h"
+#include "game/ui/battle/MilestoneMark.h"
+#include "game/ui/battle/PowerBalanceBar.h"
 #include "game/ui/battle/RoundEndScreen.h"
 #include "game/ui/battle/SelectionTimer.h"
+#include "game/ui/battle/SurrenderScreen.h"
+#include "game/ui/battle/TimeScaleToggle.h"
+#include "game/ui/battle/TrailerModePointer.h"
 #include "game/ui/battle/UnitPlacementScreen.h"
 #include "game/ui/common/ButtonStateSwitcher.h"
 #include "game/ui/common/ButtonUI.h"
 #include "game/ui/common/CurrencyIcon.h"
+#include "game/ui/common/RewardUIContainer.h"
 #include "game/flow/GameController.h"
 #include "game/ui/HintScreen.h"
 #include "game/ui/LoadingScreen.h"
@@ -60,9 +69,22 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<GameplayScreen>("GameplayScreen");
     ComponentTypes::Register<LivesCounter>("LivesCounter");
     ComponentTypes::Register<RoundEndScreen>("RoundEndScreen");
+    ComponentTypes::Register<LevelCompletedScreen>("LevelCompletedScreen");
+    ComponentTypes::Register<Rewards::RewardUIContainer>("RewardUIContainer");
+    ComponentTypes::Register<GameAssets::Scripts::UI::PowerBalanceBar>("PowerBalanceBar");
+    ComponentTypes::Register<TimeScaleToggle>("TimeScaleToggle");
+    ComponentTypes::Register<TrailerModePointer>("TrailerModePointer");
+    ComponentTypes::Register<MilestoneMark>("MilestoneMark");
+    ComponentTypes::Register<LevelMark>("LevelMark");
+    ComponentTypes::Register<LevelNumber>("LevelNumber");
+    ComponentTypes::Register<SurrenderScreen>("SurrenderScreen");
     Engine::UiActions::Register<BuildingVariantUI>("BuildingVariantUI", "Select", &BuildingVariantUI::Select);
     Engine::UiActions::Register<Card>("Card", "ManuallySelect", &Card::ManuallySelect);
     Engine::UiActions::Register<UnitPlacementScreen>("UnitPlacementScreen", "Cancel", &UnitPlacementScreen::Cancel);
+    Engine::UiActions::Register<LevelCompletedScreen>("LevelCompletedScreen", "OnContinueButtonClicked",
+                                                      &LevelCompletedScreen::OnContinueButtonClicked);
+    Engine::UiActions::Register<SurrenderScreen>("SurrenderScreen", "Continue", &SurrenderScreen::Continue);
+    Engine::UiActions::Register<SurrenderScreen>("SurrenderScreen", "LeaveGameplay", &SurrenderScreen::LeaveGameplay);
 }
 
 }  // namespace Tarvolin::UI

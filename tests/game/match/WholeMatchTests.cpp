@@ -9,6 +9,7 @@
 #include "game/match/RoundController.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/ui/UIController.h"
+#include "game/ui/battle/LevelCompletedScreen.h"
 #include "game/ui/lobby/LobbyScreen.h"
 #include "game/ui/lobby/PlayButton.h"
 #include "tests/game/ui/UiTest.h"
@@ -16,6 +17,7 @@
 using Tarvolin::Flow::LevelController;
 using Tarvolin::Flow::RoundController;
 using Tarvolin::Gameplay::EUnitTeam;
+using Tarvolin::UI::LevelCompletedScreen;
 using Tarvolin::UI::LobbyScreen;
 using Tarvolin::UI::UIController;
 
@@ -48,12 +50,22 @@ TEST_F(WholeMatchTest, AMatchLeftToItsTimersRunsFromThePlayButtonBackToTheLobby)
 
     size_t playerArmy = 0;
     constexpr int MaxFrames = 60 * 60 * 30;  // half an hour of play: far beyond any match
-    for (int frame = 0; frame < MaxFrames && !ui.GetScreen<LobbyScreen>(); ++frame) {
+    for (int frame = 0; frame < MaxFrames && !ui.GetScreen<LevelCompletedScreen>(); ++frame) {
         Frames(1);
         playerArmy = std::max(playerArmy, RoundController::GetSpawnedUnits(EUnitTeam::Player).size());
     }
 
+    // The result window waits for the player: the one button it lets them press goes on to the lobby.
+    LevelCompletedScreen* result = ui.GetScreen<LevelCompletedScreen>();
+    ASSERT_NE(result, nullptr) << "the match ends on its result";
+    RealSeconds(1);
+    int pressed = 0;
+    for (auto* button : result->GetEntity().FindAllBelow<Engine::Button>()) pressed += button->Click() ? 1 : 0;
+    EXPECT_EQ(pressed, 1) << "one button answers: the whole window, or the claim button when there are rewards";
+    RealSeconds(1.5f);
+
     ASSERT_NE(ui.GetScreen<LobbyScreen>(), nullptr) << "back in the lobby";
+    EXPECT_EQ(Count("Unlocked cards count: "), 1) << "the rewards were granted once";
     EXPECT_GT(playerArmy, 0u) << "the timed-out hands took cards for the player";
     EXPECT_EQ(Count("match result: "), 1);
     int lives = Tarvolin::Global::GeneralParameters().LivesCount();
@@ -66,6 +78,6 @@ TEST_F(WholeMatchTest, AMatchLeftToItsTimersRunsFromThePlayButtonBackToTheLobby)
     EXPECT_FALSE(LevelController::IsLevelInProgress());
     EXPECT_TRUE(RoundController::GetSpawnedUnits(EUnitTeam::Player).empty()) << "the match's memory is forgotten";
     // The match's own pieces report nothing wrong on the way (the windows' authoring is checked by their tests).
-    for (const char* source : {"LevelController", "RoundController", "UnitsSpawner", "Level"})
+    for (const char* source : {"LevelController", "RoundController", "UnitsSpawner", "Level", "LevelCompletedScreen"})
         EXPECT_FALSE(HasLog(Engine::ELogLevel::Error, {source})) << source;
 }

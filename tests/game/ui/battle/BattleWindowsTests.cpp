@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Entity.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
 #include "game/core/Configs/CardsBank.h"
 #include "game/core/Global.h"
@@ -95,12 +96,17 @@ INSTANTIATE_TEST_SUITE_P(Windows, BattleWindowTest, ::testing::ValuesIn(Windows)
 
 namespace {
 
-/// The on-screen rects of the window's shown top-level parts (its panels, headers, bars and hands).
+/// The on-screen rects of the window's shown top-level parts (its panels, headers, bars and hands). A part faded
+/// out by its own group (the fight's widgets before the fight) is not shown.
 std::vector<std::pair<std::string, Engine::Rect>> PartsOf(const Tarvolin::UI::UIScreenBase& window) {
     std::vector<std::pair<std::string, Engine::Rect>> parts;
-    for (Engine::Transform* child : window.GetTransform().Children())
-        if (const Engine::UiRect* rect = Engine::UiRect::Of(child->GetEntity()); rect && child->GetEntity().IsActive())
-            parts.emplace_back(child->GetEntity().Name(), rect->ScreenBounds());
+    for (Engine::Transform* child : window.GetTransform().Children()) {
+        Engine::Entity& part = child->GetEntity();
+        const Engine::UiGroup* group = part.Find<Engine::UiGroup>();
+        if (const Engine::UiRect* rect = Engine::UiRect::Of(part);
+            rect && part.IsActive() && (!group || group->Opacity() > 0))
+            parts.emplace_back(part.Name(), rect->ScreenBounds());
+    }
     return parts;
 }
 

@@ -9,6 +9,7 @@
 #include "game/match/LevelController.h"
 #include "game/match/RoundController.h"
 #include "game/ui/battle/GameplayScreen.h"
+#include "game/ui/battle/LevelCompletedScreen.h"
 #include "game/ui/battle/LivesCounter.h"
 #include "game/ui/battle/RoundEndScreen.h"
 #include "tests/game/ui/battle/BattleScreenTest.h"
@@ -17,6 +18,7 @@ using Tarvolin::Flow::LevelController;
 using Tarvolin::Flow::RoundController;
 using Tarvolin::Gameplay::EUnitTeam;
 using Tarvolin::UI::GameplayScreen;
+using Tarvolin::UI::LevelCompletedScreen;
 using Tarvolin::UI::LivesCounter;
 using Tarvolin::UI::RoundEndScreen;
 
@@ -101,8 +103,12 @@ TEST_F(RoundScreensTest, TheLoserOfTheLastLifeSeesItsHeartEmptyAndTheMatchEnds) 
         EXPECT_EQ(ui->GetScreen<RoundEndScreen>(), nullptr) << "the match result takes over";
         EXPECT_TRUE(HasLog(Engine::ELogLevel::Info, {"match result"}));
         RealSeconds(0.3f);
-        // This fixture has no scene flow for the finished match to go back to the lobby through.
-        EXPECT_EQ(Errors(), "LevelController: there is no GameController to go back to the lobby\n");
+        auto* result = ui->GetScreen<LevelCompletedScreen>();
+        ASSERT_NE(result, nullptr) << "the result window waits for the player";
+        ASSERT_NE(result->GetParameters<LevelCompletedScreen::Parameters>(), nullptr);
+        EXPECT_EQ(result->GetParameters<LevelCompletedScreen::Parameters>()->Success, c.loser == EUnitTeam::Enemy);
+        EXPECT_EQ(Errors(), "");
+        result->HideImmediately();
         ClearLog();
     }
 }
