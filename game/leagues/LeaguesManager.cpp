@@ -185,9 +185,8 @@ int LeaguesManager::GetPlayerPlace() const {
     const std::vector<LeagueMemberInfo>& members = GetMembers();
     // A member level with the player stays ahead; counting rather than walking keeps the place right even for a
     // stored list that is out of order.
-    return 1 + static_cast<int>(std::count_if(members.begin(), members.end(), [playerPoints](const LeagueMemberInfo& m) {
-               return m.Points >= playerPoints;
-           }));
+    auto ahead = [playerPoints](const LeagueMemberInfo& member) { return member.Points >= playerPoints; };
+    return 1 + static_cast<int>(std::count_if(members.begin(), members.end(), ahead));
 }
 
 void LeaguesManager::CompleteLevel(bool success) {
