@@ -23,6 +23,10 @@ class GameController;
 namespace UI {
 class UIController;
 }
+namespace Leagues {
+class LeaguesManager;
+class LeaguesParameters;
+}  // namespace Leagues
 
 /// The game's shared services and authored assets in one place. Every accessor reads its registration at the
 /// moment of the call and caches nothing, so it always sees the current scene's services.
@@ -54,6 +58,14 @@ public:
     [[nodiscard]] static const Gameplay::Units::UnitsBank& UnitsBank();
     [[nodiscard]] static const Gameplay::Buildings::BuildingsBank& BuildingsBank();
     [[nodiscard]] static const Meta::Cards::CardsBank& CardsBank();
+    /// The league rules, made on first use. Defined with the leagues (game/leagues), like InitializeLeagues.
+    [[nodiscard]] static Leagues::LeaguesManager& LeaguesManager();
+    /// Puts a new player into the first league and notes the player's place (LeaguesManager::Initialize); start-up
+    /// calls it once the saved document is loaded. Nothing without a loaded document.
+    static void InitializeLeagues();
+    /// The league parameter asset; like GeneralParameters, a record with the default values stands in for a
+    /// missing or unreadable file.
+    [[nodiscard]] static const Leagues::LeaguesParameters& LeaguesParameters();
 };
 
 }  // namespace Tarvolin

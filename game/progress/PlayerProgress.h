@@ -170,7 +170,7 @@ private:
     int collectedCardsCount = 0;
     std::string lastSpinTime;
     int maxCurrencyPerRound = 0;
-    Leagues::LeaguesData leaguesData;
+    Leagues::LeaguesData leaguesData{*this};
     Meta::Chests::ChestsManager chestsData{*this};
     int winsCount = 0;
     int defeatsCount = 0;

@@ -13,7 +13,7 @@ void EnterPoint::OnCreated() {
 }
 
 void EnterPoint::OnFirstFrame() {
-    // The league start-up call belongs here too, before the event, as its module lands.
+    Global::InitializeLeagues();
     Global::CheckForDefaultDeck();
     Global::CheckChests();
     EventBus::GameInitialized.Raise();

@@ -4,8 +4,9 @@
 namespace Tarvolin::Startup {
 
 /// Brings the game up from the first scene: when created it sets the target frame rate and loads the saved
-/// document; before its first frame (after every component of the first scene was created) it raises
-/// EventBus::GameInitialized and destroys its own entity, so it runs once per program.
+/// document; before its first frame (after every component of the first scene was created) it brings the league,
+/// the deck and the chest timers up to date, raises EventBus::GameInitialized and destroys its own entity, so it
+/// runs once per program.
 class EnterPoint : public Engine::Component {
 public:
     void OnCreated() override;
