@@ -9,7 +9,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/UiRect.h"
+#include "engine/render/Renderer.h"
 #include "game/combat/SpawnBox.h"
+#include "game/core/GeneralParameters.h"
+#include "game/core/Global.h"
+#include "game/ui/UIController.h"
+#include "game/ui/battle/BuildingSelectionScreen.h"
+#include "game/ui/battle/CardsScreen.h"
+#include "game/ui/battle/RoundEndScreen.h"
+#include "game/ui/lobby/LobbyScreen.h"
 
 namespace Tarvolin::Autoplay {
 
@@ -54,6 +62,35 @@ std::optional<Engine::Rect> ScreenReader::PlacementArea() {
     return std::nullopt;
 }
 
-Screen ScreenReader::Read() { return {}; }
+std::optional<Choice> ScreenReader::PlacementDrag(Engine::Vector2 cardPoint, Engine::Rect area) {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    const GeneralParameters* general = GeneralParameters::Instance();
+    if (!camera || !general || !(general->DraggedSensitivity() > 0)) return std::nullopt;
+    float thresholdPixels = Engine::PointerRouter::DragThreshold() * Engine::Renderer::ScreenSize().y / 1920.f;
+    Engine::Vector2 via = cardPoint + Engine::Vector2{0, 2 * thresholdPixels};
+    // The units appear at the finger raised by the authored height, then move by the finger's movement times the
+    // sensitivity: release where that movement brings them to the target. The camera is orthographic, so screen
+    // and world movements are proportional.
+    Engine::Vector3 origin = camera->WorldToScreenPoint({0, 0, 0});
+    Engine::Vector3 raised = camera->WorldToScreenPoint({0, general->DraggedUnitYOffset(), 0});
+    Engine::Vector2 unitsAtStart = via + Engine::Vector2{raised.x - origin.x, raised.y - origin.y};
+    Engine::Vector2 to = via + (area.Center() - unitsAtStart) * (1 / general->DraggedSensitivity());
+    Engine::Vector2 screen = Engine::Renderer::ScreenSize();
+    to = {std::clamp(to.x, 0.f, screen.x - 1), std::clamp(to.y, 0.f, screen.y - 1)};
+    return Choice{EGesture::Drag, cardPoint, via, to, std::nullopt, {}};
+}
+
+Screen ScreenReader::Read() {
+    const UI::UIController* ui = Global::UIController();
+    if (!ui) return {};
+    // The windows of a match first: the lobby stays open under them.
+    if (ui->GetScreen<UI::RoundEndScreen>()) return {EWindow::RoundEnd, {}};
+    if (auto* screen = ui->GetScreen<Gameplay::Cards::CardsScreen>())
+        return {EWindow::Cards, Buttons(screen->GetEntity())};
+    if (auto* screen = ui->GetScreen<UI::BuildingSelectionScreen>())
+        return {EWindow::BuildingChoice, Buttons(screen->GetEntity())};
+    if (auto* screen = ui->GetScreen<UI::LobbyScreen>()) return {EWindow::Lobby, Buttons(screen->GetEntity())};
+    return {};
+}
 
 }  // namespace Tarvolin::Autoplay
