@@ -91,6 +91,7 @@ void GeneralParameters::Reflect(Engine::Fields& fields) {
     fields.Field("cardSelectionTime", cardSelectionTime);
     fields.Field("roundDurationToScaleTime", roundDurationToScaleTime);
     fields.Field("roundIncreasedTimeScale", roundIncreasedTimeScale);
+    fields.Field("maxFightDuration", maxFightDuration, {1, 3600});
 
     fields.Field("healthBarTemplate", healthBarTemplate);
     fields.Field("currencyRewardTemplate", currencyRewardTemplate);
@@ -99,6 +100,8 @@ void GeneralParameters::Reflect(Engine::Fields& fields) {
     fields.Field("playerXPRewardTemplate", playerXPRewardTemplate);
     fields.Field("upgradeVFXTemplate", upgradeVFXTemplate);
     fields.Field("wizardSlowVFXTemplate", wizardSlowVFXTemplate);
+    fields.Field("spawnVFXTemplate", spawnVFXTemplate);
+    fields.Field("roundWinVFXTemplate", roundWinVFXTemplate);
 
     fields.Field("currencyIcons", currencyIcons);
     fields.Field("hardFrictionMaterial", hardFrictionMaterial);

@@ -82,6 +82,9 @@ public:
     [[nodiscard]] int RoundDurationToScaleTime() const { return roundDurationToScaleTime; }
     /// The time scale of a sped-up fight.
     [[nodiscard]] float RoundIncreasedTimeScale() const { return roundIncreasedTimeScale; }
+    /// Game seconds after which a fight that has not ended by itself is decided by the health left on each side
+    /// (1 to 3600).
+    [[nodiscard]] float MaxFightDuration() const { return maxFightDuration; }
 
     /// The floating health bar of damageables (its root carries a HealthBar).
     [[nodiscard]] const Engine::TemplateRef& HealthBarTemplate() const { return healthBarTemplate; }
@@ -89,6 +92,10 @@ public:
     [[nodiscard]] const Engine::TemplateRef& UpgradeVFXTemplate() const { return upgradeVFXTemplate; }
     /// Shown on a unit while a mage slows it.
     [[nodiscard]] const Engine::TemplateRef& WizardSlowVFXTemplate() const { return wizardSlowVFXTemplate; }
+    /// Played on a unit a card or a doubler has just placed.
+    [[nodiscard]] const Engine::TemplateRef& SpawnVFXTemplate() const { return spawnVFXTemplate; }
+    /// Played in the middle of the view when the player wins a round.
+    [[nodiscard]] const Engine::TemplateRef& RoundWinVFXTemplate() const { return roundWinVFXTemplate; }
     [[nodiscard]] const Engine::TemplateRef& CurrencyRewardTemplate() const { return currencyRewardTemplate; }
     [[nodiscard]] const Engine::TemplateRef& ChestRewardTemplate() const { return chestRewardTemplate; }
     [[nodiscard]] const Engine::TemplateRef& CardRewardTemplate() const { return cardRewardTemplate; }
@@ -145,6 +152,7 @@ private:
     float cardSelectionTime = 10;
     int roundDurationToScaleTime = 10;
     float roundIncreasedTimeScale = 3;
+    float maxFightDuration = 180;
 
     Engine::TemplateRef healthBarTemplate;
     Engine::TemplateRef currencyRewardTemplate;
@@ -153,6 +161,8 @@ private:
     Engine::TemplateRef playerXPRewardTemplate;
     Engine::TemplateRef upgradeVFXTemplate;
     Engine::TemplateRef wizardSlowVFXTemplate;
+    Engine::TemplateRef spawnVFXTemplate;
+    Engine::TemplateRef roundWinVFXTemplate;
 
     std::vector<CurrencyIcon> currencyIcons;
     Engine::AssetRef<Engine::PhysicsMaterial> hardFrictionMaterial;

@@ -41,6 +41,9 @@ public:
     [[nodiscard]] static Progress::PlayerProgress* PlayerProgress();
     /// Reads the saved document, or starts a new one (PlayerProgress::Load); start-up calls it.
     static void LoadPlayerProgress();
+    /// Gives the loaded document's deck its default content when it has none of the right size
+    /// (CardsManager::CheckForDefaultDeck); start-up calls it. Nothing without a loaded document.
+    static void CheckForDefaultDeck();
     /// The general parameter asset. When its file is missing or unreadable (an authoring error, logged by the
     /// asset loader) this is a record with the default values, and the next call tries the file again.
     [[nodiscard]] static const ::Tarvolin::GeneralParameters& GeneralParameters();

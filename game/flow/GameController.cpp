@@ -4,16 +4,33 @@
 #include "engine/core/Log.h"
 #include "game/core/EventBus.h"
 #include "game/core/Global.h"
-#include "game/flow/TimeController.h"
-#include "game/ui/lobby/LobbyScreen.h"
 #include "game/flow/SceneLoader.h"
+#include "game/flow/TimeController.h"
+#include "game/match/LevelController.h"
 #include "game/ui/UIController.h"
+#include "game/ui/lobby/LobbyScreen.h"
 
 namespace Tarvolin::Flow {
 namespace {
-/// What the freshly loaded gameplay scene shows. A match in progress or the first-match tutorial will continue here
-/// (the level's load and start) once the match lifecycle exists; until then no level is ever in progress.
+/// A match in progress goes on in the fresh scene: its arena is placed and its next round starts. False when there
+/// is none, or when the arena cannot be placed: that match is then forgotten (the failure is logged by LoadLevel),
+/// so the player lands in the lobby instead of a round without a battlefield.
+bool ContinueMatch() {
+    if (!LevelController::IsLevelInProgress()) return false;
+    LevelController* level = LevelController::Instance();
+    if (level && level->LoadLevel()) {
+        level->StartLevel();
+        return true;
+    }
+    if (!level) Engine::Log::Error("GameController", "the gameplay scene has no LevelController: the match is left");
+    LevelController::ClearProgress();
+    return false;
+}
+
+/// What the freshly loaded gameplay scene shows: the match in progress (the first-match tutorial will continue here
+/// too once it exists), otherwise the lobby.
 void EnterLoadedScene() {
+    if (ContinueMatch()) return;
     if (UI::UIController* ui = Global::UIController()) ui->ShowScreen<UI::LobbyScreen>();
     else Engine::Log::Error("GameController", "there is no UIController to show the lobby on");
     // The lobby's music starts here once the audio manager exists.
@@ -43,7 +60,7 @@ void GameController::LoadGameplayScene(Callback onFinish) {
 }
 
 void GameController::LeaveLevel() {
-    // The match's state is cleared here (LevelController::ClearProgress) once the match lifecycle exists.
+    LevelController::ClearProgress();
     LoadGameplayAndStart();
 }
 

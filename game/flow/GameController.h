@@ -22,8 +22,9 @@ public:
 
     /// LoadGameplayScene, then the time scale back to 1 (the loader then restores a faster one it found).
     void LoadGameplayAndStart();
-    /// Logs the start, loads the gameplay scene behind the loading window and, once it is loaded, shows the lobby;
-    /// then calls onFinish (which may be empty).
+    /// Logs the start, loads the gameplay scene behind the loading window and, once it is loaded, continues the
+    /// match in progress (LevelController::LoadLevel, then StartLevel) or shows the lobby; then calls onFinish
+    /// (which may be empty). A match whose arena cannot be placed is cleared and the lobby shown.
     void LoadGameplayScene(Callback onFinish);
     /// Forgets the match and goes back to the lobby through a fresh load.
     void LeaveLevel();

@@ -2,9 +2,19 @@
 
 #include "engine/assets/ComponentTypes.h"
 #include "game/match/Level.h"
+#include "game/match/LevelBackground.h"
+#include "game/match/LevelController.h"
+#include "game/match/RoundController.h"
+#include "game/match/UnitsSpawner.h"
 
 namespace Tarvolin::Gameplay {
 
-void MatchComponentTypes::Register() { Engine::ComponentTypes::Register<Level>("Level"); }
+void MatchComponentTypes::Register() {
+    Engine::ComponentTypes::Register<Level>("Level");
+    Engine::ComponentTypes::Register<Levels::LevelBackground>("LevelBackground");
+    Engine::ComponentTypes::Register<Flow::LevelController>("LevelController");
+    Engine::ComponentTypes::Register<Flow::RoundController>("RoundController");
+    Engine::ComponentTypes::Register<UnitsSpawner>("UnitsSpawner");
+}
 
 }  // namespace Tarvolin::Gameplay

@@ -10,4 +10,8 @@ Progress::PlayerProgress* Global::PlayerProgress() {
 
 void Global::LoadPlayerProgress() { Progress::PlayerProgress::Load(); }
 
+void Global::CheckForDefaultDeck() {
+    if (Progress::PlayerProgress* progress = PlayerProgress()) progress->CardsData().CheckForDefaultDeck();
+}
+
 }  // namespace Tarvolin

@@ -158,7 +158,7 @@ private:
     bool isMatchTutorialComplete = false;
     bool isEnergyTutorialComplete = false;
     bool isCardsTutorialComplete = false;
-    Meta::Cards::CardsManager cardsData;
+    Meta::Cards::CardsManager cardsData{*this};
     int collectedCardsCount = 0;
     std::string lastSpinTime;
     int maxCurrencyPerRound = 0;

@@ -1,6 +1,16 @@
 #include "game/ui/UIComponentTypes.h"
 
 #include "engine/assets/ComponentTypes.h"
+#include "engine/ui/UiActions.h"
+#include "game/ui/battle/BuildingSelectionScreen.h"
+#include "game/ui/battle/BuildingVariantUI.h"
+#include "game/ui/battle/Card.h"
+#include "game/ui/battle/CardsScreen.h"
+#include "game/ui/battle/GameplayScreen.h"
+#include "game/ui/battle/LivesCounter.h"
+#include "game/ui/battle/RoundEndScreen.h"
+#include "game/ui/battle/SelectionTimer.h"
+#include "game/ui/battle/UnitPlacementScreen.h"
 #include "game/ui/common/ButtonStateSwitcher.h"
 #include "game/ui/common/ButtonUI.h"
 #include "game/ui/common/CurrencyIcon.h"
@@ -9,6 +19,7 @@
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/lobby/LobbyCloud.h"
 #include "game/ui/lobby/LobbyScreen.h"
+#include "game/ui/lobby/PlayButton.h"
 #include "game/ui/common/ScrollDisableButton.h"
 #include "game/ui/UIController.h"
 #include "game/ui/common/UITrail.h"
@@ -36,6 +47,22 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<Utilities::ParentChanger>("ParentChanger");
     ComponentTypes::Register<Utilities::QualityChanger>("QualityChanger");
     ComponentTypes::Register<LobbyCloud>("LobbyCloud");
+    ComponentTypes::Register<Lobby::PlayButton>("PlayButton");
+
+    using GameAssets::Scripts::UI::BuildingVariantUI;
+    using Gameplay::Cards::Card;
+    ComponentTypes::Register<BuildingSelectionScreen>("BuildingSelectionScreen");
+    ComponentTypes::Register<BuildingVariantUI>("BuildingVariantUI");
+    ComponentTypes::Register<GameAssets::Scripts::UI::SelectionTimer>("SelectionTimer");
+    ComponentTypes::Register<Gameplay::Cards::CardsScreen>("CardsScreen");
+    ComponentTypes::Register<Card>("Card");
+    ComponentTypes::Register<UnitPlacementScreen>("UnitPlacementScreen");
+    ComponentTypes::Register<GameplayScreen>("GameplayScreen");
+    ComponentTypes::Register<LivesCounter>("LivesCounter");
+    ComponentTypes::Register<RoundEndScreen>("RoundEndScreen");
+    Engine::UiActions::Register<BuildingVariantUI>("BuildingVariantUI", "Select", &BuildingVariantUI::Select);
+    Engine::UiActions::Register<Card>("Card", "ManuallySelect", &Card::ManuallySelect);
+    Engine::UiActions::Register<UnitPlacementScreen>("UnitPlacementScreen", "Cancel", &UnitPlacementScreen::Cancel);
 }
 
 }  // namespace Tarvolin::UI

@@ -13,7 +13,8 @@ void EnterPoint::OnCreated() {
 }
 
 void EnterPoint::OnFirstFrame() {
-    // The league, default-deck and chest start-up calls belong here, before the event, as their modules land.
+    // The league and chest start-up calls belong here too, before the event, as their modules land.
+    Global::CheckForDefaultDeck();
     EventBus::GameInitialized.Raise();
     Engine::Destroy(&GetEntity());
 }

@@ -10,15 +10,14 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Scenes.h"
 #include "engine/input/scripted/ScriptedInput.h"
-#include "game/core/CoreComponentTypes.h"
-#include "game/fx/FxComponentTypes.h"
+#include "game/GameComponentTypes.h"
 #include "game/ui/UIController.h"
-#include "game/ui/UIComponentTypes.h"
 #include "tests/game/core/GameCoreTest.h"
 
 namespace Tarvolin::Testing {
 
-/// A game test with the interface's component types registered, and ways to bring up the interface alone (the
+/// A game test with every game component type registered (the gameplay scene holds the match and its units'
+/// templates as well as the interface), and ways to bring up the interface alone (the
 /// first scene's canvas, controller and layers, without the start-up that would load the gameplay scene) or the
 /// whole first scene.
 class UiTest : public GameCoreTest {
@@ -28,9 +27,7 @@ protected:
 
     void SetUp() override {
         GameCoreTest::SetUp();
-        CoreComponentTypes::Register();
-        UI::UIComponentTypes::Register();
-        FxComponentTypes::Register();
+        GameComponentTypes::Register();
     }
 
     /// Copies the "UI" entity of Scenes/First.json into the first scene and returns its controller.
