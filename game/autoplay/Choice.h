@@ -10,7 +10,7 @@ namespace Tarvolin::Autoplay {
 /// How a person acts on one part of the screen.
 enum class EGesture {
     Tap,   ///< press and release on the part
-    Drag,  ///< press on the part, slide to `to`, release there
+    Drag,  ///< press on the part, slide it over, release where its units stand inside `landing`
 };
 
 /// What a card shows on its face: its type, the unit kind it is about and the units it brings.
@@ -24,10 +24,9 @@ struct CardFace {
 struct Choice {
     EGesture gesture = EGesture::Tap;
     Engine::Vector2 at;
-    /// Where a drag begins: the first point past the pointer's drag threshold. Equals `at` for a tap.
-    Engine::Vector2 via;
-    /// Where a drag is released; equals `at` for a tap.
-    Engine::Vector2 to;
+    /// For a drag: the screen box inside which the dragged units may come to stand (their row's centre), so
+    /// the player can try another spot when units already stand at one.
+    std::optional<Engine::Rect> landing;
     /// The card's face when the part is a card; empty for a plain button.
     std::optional<CardFace> card;
     /// The part's entity name, for messages.

@@ -35,11 +35,18 @@ public:
     [[nodiscard]] static std::optional<Engine::Vector2> TapPoint(const Engine::UiRect& rect);
     /// Every interactive button under `root` (the root included) that a tap can reach, as taps, in tree order.
     [[nodiscard]] static std::vector<Choice> Buttons(const Engine::Entity& root);
-    /// The drag that places a spawn card's units: pressed at `cardPoint`, begun just past the drag threshold above
-    /// it, and released where the dragged units come to stand at the area's centre. The units follow the finger at
-    /// the game's authored height above it and sensitivity, as a person sees them move. Empty without a main
-    /// camera or with a sensitivity that does not move the units.
-    [[nodiscard]] static std::optional<Choice> PlacementDrag(Engine::Vector2 cardPoint, Engine::Rect area);
+    /// The screen box inside which the centre of a row of `unitsCount` dragged units keeps the whole row inside the
+    /// placement `area`; empty without a main camera or when the row does not fit.
+    [[nodiscard]] static std::optional<Engine::Rect> Landing(Engine::Rect area, int unitsCount);
+    /// The path of a drag from `cardPoint` that brings the dragged units' row centre to `target`: `via` is where the
+    /// drag begins (just past the drag threshold above the card), `to` where the finger lets go. The units follow
+    /// the finger at the game's authored height above it and sensitivity, as a person sees them move. Empty without
+    /// a main camera or with a sensitivity that does not move the units.
+    struct DragPath {
+        Engine::Vector2 via;
+        Engine::Vector2 to;
+    };
+    [[nodiscard]] static std::optional<DragPath> PlacementDrag(Engine::Vector2 cardPoint, Engine::Vector2 target);
     /// The screen box of the player's placement area (the active SpawnBox's collider seen through the main
     /// camera); empty when there is none or no camera.
     [[nodiscard]] static std::optional<Engine::Rect> PlacementArea();

@@ -49,10 +49,16 @@ void ScriptedPlayer::Step(double gameTime) {
 void ScriptedPlayer::Act(const Choice& choice) {
     Engine::Log::Debug("Autoplay", "takes " + choice.name);
     if (choice.card) memory.Took(*choice.card);
-    if (choice.gesture == EGesture::Drag)
-        gesture.Drag(choice.at, choice.via, choice.to, parameters.DragFrames());
-    else
+    if (choice.gesture == EGesture::Drag && choice.landing) {
+        // Somewhere in the area: where the last units went, the next ones may not fit.
+        const Engine::Rect& landing = *choice.landing;
+        Engine::Vector2 target{float(landing.x + random.Range(0, landing.width)),
+                               float(landing.y + random.Range(0, landing.height))};
+        if (auto path = ScreenReader::PlacementDrag(choice.at, target))
+            gesture.Drag(choice.at, path->via, path->to, parameters.DragFrames());
+    } else {
         gesture.Tap(choice.at);
+    }
     gesture.Step();
     lastChoice = choice;
 }

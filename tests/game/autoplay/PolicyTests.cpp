@@ -20,9 +20,9 @@ constexpr int Archer = 11;
 constexpr int Knight = 12;
 
 Choice Card(std::string name, ECardType type, int unitID, int unitsCount = 0) {
-    return {EGesture::Tap, {}, {}, {}, CardFace{type, unitID, unitsCount}, std::move(name)};
+    return {EGesture::Tap, {}, std::nullopt, CardFace{type, unitID, unitsCount}, std::move(name)};
 }
-Choice Button(std::string name) { return {EGesture::Tap, {}, {}, {}, std::nullopt, std::move(name)}; }
+Choice Button(std::string name) { return {EGesture::Tap, {}, std::nullopt, std::nullopt, std::move(name)}; }
 
 std::vector<int> Draws(uint64_t seed, int count) {
     PlayerRandom random(seed);
