@@ -16,6 +16,7 @@ namespace Tarvolin::Autoplay {
 void AutoplayParameters::Reflect(Engine::Fields& fields) {
     fields.Field("minThinkSeconds", minThinkSeconds, {0, 60});
     fields.Field("maxThinkSeconds", maxThinkSeconds, {0, 60});
+    fields.Field("lobbySeconds", lobbySeconds, {0, 60});
     fields.Field("dragFrames", dragFrames);
     fields.Field("spawnPerUnit", spawnPerUnit);
     fields.Field("doublerPerHeldUnit", doublerPerHeldUnit);

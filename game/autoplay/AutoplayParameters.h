@@ -18,6 +18,9 @@ public:
     /// Seconds of game time the player looks at a steady screen before it acts: a draw between the two.
     [[nodiscard]] float MinThinkSeconds() const { return minThinkSeconds; }
     [[nodiscard]] float MaxThinkSeconds() const { return maxThinkSeconds; }
+    /// Seconds of game time the player stays in the lobby before it starts the next match, as a person looks
+    /// around between matches.
+    [[nodiscard]] float LobbySeconds() const { return lobbySeconds; }
     /// Frames a drag takes from the card to the placement area.
     [[nodiscard]] int DragFrames() const { return dragFrames; }
 
@@ -34,6 +37,7 @@ public:
 private:
     float minThinkSeconds = 0.3f;
     float maxThinkSeconds = 1;
+    float lobbySeconds = 1;
     int dragFrames = 12;
     float spawnPerUnit = 1;
     float doublerPerHeldUnit = 1;

@@ -38,7 +38,9 @@ void ScriptedPlayer::Step(double gameTime) {
     if (!SameAsBefore(screen.choices)) {
         // A person looks at a window before touching it; the pause also lets show animations settle.
         seen = screen.choices;
-        actAt = gameTime + random.Range(parameters.MinThinkSeconds(), parameters.MaxThinkSeconds());
+        actAt = gameTime + (screen.window == EWindow::Lobby
+                                ? parameters.LobbySeconds()
+                                : random.Range(parameters.MinThinkSeconds(), parameters.MaxThinkSeconds()));
         return;
     }
     if (gameTime < actAt) return;
