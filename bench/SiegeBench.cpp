@@ -5,11 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
 #include "bench/BenchSupport.h"
-#include "engine/assets/JsonValue.h"
+#include "bench/FortyPieceTower.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Entity.h"
@@ -29,36 +28,11 @@
 namespace {
 using namespace Engine;
 
-constexpr int Columns = 5;
-constexpr int Rows = 8;
 constexpr int Footmen = 30;
 /// The last piece falls well before this; the debris then fades within LifeTime plus its fade.
 constexpr int MaxFrames = 60 * 40;
 constexpr int FadeFrames = 60 * 3;
 constexpr float FrameSeconds = 1.f / 60;
-
-/// Forty 0.6 × 0.5 stone blocks in the authored look, each holding the one above it, with two fragments each.
-std::string FortyPieces() {
-    std::string sprites = R"(["Sprites/Buildings/Pieces/StoneBlock075x050L0D0.svg", "Sprites/Buildings/Pieces/StoneBlock075x050L0D1.svg", "Sprites/Buildings/Pieces/StoneBlock075x050L0D2.svg"])";
-    std::string debris = R"(["Sprites/Buildings/Debris/StoneL0.svg"])";
-    std::string json = R"({"name": "Tower", "components": [{"type": "Building"}], "children": [)";
-    for (int i = 0; i < Columns * Rows; ++i) {
-        int c = i % Columns, r = i / Columns;
-        std::string above = r + 1 < Rows ? "[\"P" + std::to_string(i + Columns) + "\"]" : "[]";
-        json += (i ? "," : "") + std::string(R"({"name": "P)") + std::to_string(i) + R"(", "transform": {"position": [)" +
-                std::to_string(-1.2 + 0.6 * c) + "," + std::to_string(0.25 + 0.5 * r) +
-                R"(]}, "components": [{"type": "BoxCollider", "size": [0.58, 0.48]}, {"type": "SpriteVisual"},
-                {"type": "BuildingPiece", "armorType": "Fortified", "connectedPieces": )" + above +
-                R"(, "upgradesParameters": [{"health": 60, "damagedSprites": )" + sprites + R"(}]}], "children": [)";
-        for (int f = 0; f < 2; ++f)
-            json += (f ? "," : "") + std::string(R"({"name": "D)") + std::to_string(f) +
-                    R"(", "active": false, "transform": {"position": [)" + (f ? "0.15" : "-0.15") +
-                    R"(, 0]}, "components": [{"type": "PhysicsBody", "mass": 0.3}, {"type": "BoxCollider", "size": [0.22, 0.22]},
-                    {"type": "PhysicalPiece", "sprites": )" + debris + "}]}";
-        json += "]}";
-    }
-    return json + "]}";
-}
 
 bool AnyStanding(const Tarvolin::Gameplay::Buildings::Building& building) {
     return std::ranges::any_of(building.Pieces(), [](const auto& piece) { return piece && !piece->IsDead(); });
@@ -69,8 +43,12 @@ void BM_Siege(benchmark::State& state) {
     Tarvolin::CoreComponentTypes::Register();
     Tarvolin::UI::UIComponentTypes::Register();
     Tarvolin::Gameplay::CombatComponentTypes::Register();
-    std::string error;
-    auto authored = Template::FromJson(*JsonValue::Parse(FortyPieces(), error), "Templates/Bench/Tower.json");
+    auto authored = Tarvolin::Bench::FortyPieceTower();
+    if (!authored) {
+        state.SkipWithError("the tower's template did not parse");
+        Shutdown();
+        return;
+    }
     int collapseFrames = 0;
     for (auto _ : state) {
         state.PauseTiming();

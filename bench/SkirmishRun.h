@@ -22,6 +22,9 @@ namespace Tarvolin::Bench {
 struct SkirmishWindow {
     int settleFrames = 40;
     int measuredFrames = 300;
+    /// When set, the untimed settle ends after the first frame at which this holds, settleFrames being then the
+    /// most it may take: the window starts at a moment of the fight (the first shots) however long the walk to it.
+    std::function<bool()> settledWhen;
 };
 
 /// Measures frames of the developer scene Skirmish: every component's frame and physics-step work and the Box2D
@@ -47,7 +50,7 @@ public:
                 state.PauseTiming();
                 if (started) Engine::Scenes::Unload("Scenes/Skirmish");
                 Engine::Tick(FrameSeconds);  // the unload happens at the start of a frame
-                started = Start(placeUnits, window.settleFrames);
+                started = Start(placeUnits, window);
                 state.ResumeTiming();
                 if (!started) {
                     state.SkipWithError("the Skirmish scene did not load");
@@ -67,13 +70,16 @@ public:
     }
 
 private:
-    static bool Start(const std::function<void(Debug::SkirmishSpawner&)>& placeUnits, int settleFrames) {
+    static bool Start(const std::function<void(Debug::SkirmishSpawner&)>& placeUnits, const SkirmishWindow& window) {
         Engine::Scene* scene = Engine::Scenes::LoadNow("Scenes/Skirmish");
         auto* spawner = Debug::SkirmishSpawner::Instance();
         if (!scene || !spawner) return false;
         Engine::Scenes::SetCurrent(*scene);
         placeUnits(*spawner);
-        for (int i = 0; i < settleFrames; ++i) Engine::Tick(FrameSeconds);
+        for (int i = 0; i < window.settleFrames; ++i) {
+            Engine::Tick(FrameSeconds);
+            if (window.settledWhen && window.settledWhen()) break;
+        }
         return true;
     }
 };

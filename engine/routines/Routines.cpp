@@ -122,10 +122,13 @@ void StopRoutine(const RoutineHandle& routine) {
 
 void StopAllRoutines(const Component& host) {
     // Routines that destructors of released locals start are left running, as if started after this call.
+    // Every component that goes runs this over every routine, so only a match pays for the copy that keeps its
+    // routine alive while Stop runs destructors.
     size_t count = state.routines.size();
     for (size_t i = 0; i < count; ++i) {
+        if (state.routines[i]->host != &host) continue;
         std::shared_ptr<RoutineState> routine = state.routines[i];
-        if (routine->host == &host) Stop(*routine);
+        Stop(*routine);
     }
 }
 

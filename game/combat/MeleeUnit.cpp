@@ -31,18 +31,6 @@ constexpr float StuckProbeScale = 1.2f;
 
 Engine::Vector2 XY(Engine::Vector3 v) { return {v.x, v.y}; }
 
-/// The exact distance to a collider can come out this much (world units) below the distance to its bounding box
-/// through rounding, so a box is only trusted to rule a candidate out beyond it.
-constexpr float BoundsMargin = 1e-3f;
-
-/// How near anything inside `box` can be to `point`, squared: the distance to the box less BoundsMargin.
-float SquaredLowerBound(const Engine::BoundingBox& box, Engine::Vector2 point) {
-    Engine::Vector2 outside{std::max({box.min.x - point.x, 0.f, point.x - box.max.x}),
-                            std::max({box.min.y - point.y, 0.f, point.y - box.max.y})};
-    float distance = std::max(0.f, outside.Length() - BoundsMargin);
-    return distance * distance;
-}
-
 }  // namespace
 
 void MeleeUnit::Reflect(Engine::Fields& fields) {
@@ -70,7 +58,10 @@ DamageableBase* MeleeUnit::FindNearestEnemy(Engine::Vector2 position, EUnitTeam 
         // The exact closest point is the costly part of the search: a collider whose box is no nearer than the
         // best so far cannot win, so its shape is not measured.
         Engine::Collider* collider = candidate->Col2D();
-        if (collider && SquaredLowerBound(collider->Bounds(), position) >= nearestDistance) continue;
+        if (collider) {
+            float lowerBound = collider->Bounds().LowerBoundDistance(position);
+            if (lowerBound * lowerBound >= nearestDistance) continue;
+        }
         Engine::Vector2 closest = collider ? collider->ClosestPoint(position) : XY(candidate->GetTransform().Position());
         float distance = (closest - position).SquaredLength();
         // Strictly nearer only, so of equal candidates the earlier registered stays.

@@ -1,12 +1,14 @@
 #include "game/combat/TeslaCannon.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoundingBox.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/combat/LighteningScript.h"
@@ -38,25 +40,38 @@ void TeslaCannon::OnCreated() {
 }
 
 DamageableBase* TeslaCannon::GetTarget() {
-    std::vector<Unit*> candidates;
+    // Every candidate is measured against every other, so what each one's collider gives is read once.
+    struct Candidate {
+        Unit* unit;
+        Engine::Vector2 centre;
+        Engine::BoundingBox bounds;
+    };
+    std::vector<Candidate> candidates;
     for (const Engine::Ref<DamageableBase>& entry : ObjectsManager<DamageableBase>::GetList()) {
         auto* unit = dynamic_cast<Unit*>(entry.Get());
-        if (unit && unit->Team() != Team()) candidates.push_back(unit);
+        if (!unit || unit->Team() == Team()) continue;
+        Engine::Vector3 centre = unit->Center();
+        Engine::Vector2 at{centre.x, centre.y};
+        // Without a collider the closest point is the entity's position, which is also its centre.
+        const Engine::Collider* collider = unit->Col2D();
+        candidates.push_back({unit, at, collider ? collider->Bounds() : Engine::BoundingBox::FromMinMax(at, at)});
     }
     if (candidates.empty()) return CurrentTarget();
     Unit* densest = nullptr;
     int most = -1;
-    for (Unit* candidate : candidates) {
+    for (const Candidate& candidate : candidates) {
         int near = 0;
-        for (Unit* other : candidates) {
-            if (other == candidate) continue;
-            Engine::Vector3 centre = other->Center();
-            Engine::Vector2 point{centre.x, centre.y};
-            if ((candidate->GetClosestPointOnCollider(point) - point).Length() <= maxDistanceBetweenTargets) ++near;
+        for (const Candidate& other : candidates) {
+            if (other.unit == candidate.unit) continue;
+            // Most pairs are far apart: their boxes tell so without the exact (costly) closest point.
+            if (candidate.bounds.LowerBoundDistance(other.centre) > maxDistanceBetweenTargets) continue;
+            if ((candidate.unit->GetClosestPointOnCollider(other.centre) - other.centre).Length() <=
+                maxDistanceBetweenTargets)
+                ++near;
         }
         // Strictly more only, so of equal clusters the first candidate stays.
         if (near > most) {
-            densest = candidate;
+            densest = candidate.unit;
             most = near;
         }
     }

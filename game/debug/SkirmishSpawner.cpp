@@ -66,12 +66,20 @@ void SkirmishSpawner::SetKinds(Gameplay::EUnitTeam team, std::vector<Gameplay::U
     (team == Gameplay::EUnitTeam::Player ? playerKinds : enemyKinds) = std::move(kinds);
 }
 
+void SkirmishSpawner::SetBuildings(Gameplay::Buildings::Building* player, Gameplay::Buildings::Building* enemy) {
+    playerBuilding = player;
+    enemyBuilding = enemy;
+}
+
 void SkirmishSpawner::OnFirstFrame() {
     Gameplay::Level* battlefield = arena ? PlaceArena() : nullptr;
+    auto home = [&](Gameplay::EUnitTeam team) {
+        if (battlefield) return battlefield->GetBuilding(team);
+        return (team == Gameplay::EUnitTeam::Player ? playerBuilding : enemyBuilding).Get();
+    };
     auto place = [&](Gameplay::EUnitTeam team) {
         const auto& kinds = team == Gameplay::EUnitTeam::Player ? playerKinds : enemyKinds;
-        PlaceSide(team, kinds.empty() ? std::vector{unit} : kinds,
-                  battlefield ? battlefield->GetBuilding(team) : nullptr);
+        PlaceSide(team, kinds.empty() ? std::vector{unit} : kinds, home(team));
     };
     // Units act in the order they were placed, so between equals the side placed first strikes first every frame
     // and wins every mirror match. Which side that is alternates with the seed: a table over consecutive seeds
@@ -79,7 +87,7 @@ void SkirmishSpawner::OnFirstFrame() {
     bool playerFirst = Engine::Random::CurrentSeed() % 2 == 1;
     place(playerFirst ? Gameplay::EUnitTeam::Player : Gameplay::EUnitTeam::Enemy);
     place(playerFirst ? Gameplay::EUnitTeam::Enemy : Gameplay::EUnitTeam::Player);
-    Engine::StartRoutine(*this, Fight(battlefield != nullptr));
+    Engine::StartRoutine(*this, Fight(home(Gameplay::EUnitTeam::Player) || home(Gameplay::EUnitTeam::Enemy)));
 }
 
 Gameplay::Level* SkirmishSpawner::PlaceArena() {

@@ -41,6 +41,10 @@ class SkirmishSpawner final : public StaticSceneService<SkirmishSpawner> {
 public:
     /// Takes effect before the first frame: arena `arena`'s ground and both buildings instead of the flat ground.
     void SetArena(int arena) { this->arena = arena; }
+    /// Buildings the caller placed on the flat ground itself (a benchmark's own, heavier than any authored one):
+    /// the ranks keep clear of them and the fight starts for them as it does for an arena's. Takes effect before
+    /// the first frame; an arena's buildings take their place. Either may be null.
+    void SetBuildings(Gameplay::Buildings::Building* player, Gameplay::Buildings::Building* enemy);
     /// Takes effect when the units are placed (before the first frame); later calls change nothing.
     void SetUnitsPerSide(int count) { unitsPerSide = count; }
     [[nodiscard]] int UnitsPerSide() const { return unitsPerSide; }
@@ -87,6 +91,8 @@ private:
     Engine::Ref<Engine::Entity> level;
     std::string building = "StoneKeep";
     std::optional<int> arena;
+    Engine::Ref<Gameplay::Buildings::Building> playerBuilding;
+    Engine::Ref<Gameplay::Buildings::Building> enemyBuilding;
     bool decided = false;
     std::vector<Gameplay::Units::UnitID> playerKinds;
     std::vector<Gameplay::Units::UnitID> enemyKinds;

@@ -433,19 +433,19 @@ void RoundController::SelectCard(const CardConfig& config, EUnitTeam team) {
 }
 
 Engine::Routine RoundController::UpgradeUnits(EUnitTeam team, int unitID, std::vector<Engine::Ref<Unit>> units) {
-    float delay = UpgradeDelay;
-    if (UpgradeDelay * static_cast<float>(units.size()) > UpgradeSecondsInAll)
-        delay = UpgradeSecondsInAll / static_cast<float>(units.size());
+    float delay = Gameplay::UnitsSpawner::StaggerDelay(UpgradeDelay, UpgradeSecondsInAll, units.size());
+    double start = Engine::Time::TimeSinceStart();
     int highest = MaxUpgradeLevel(unitID);
     bool beyondTable = false;
-    for (const Engine::Ref<Unit>& unit : units) {
+    for (size_t i = 0; i < units.size(); ++i) {
+        const Engine::Ref<Unit>& unit = units[i];
         if (!unit) continue;  // destroyed while the earlier ones were upgraded
         if (unit->UpgradeLevel() >= highest) {
             beyondTable = true;
         } else {
             unit->Upgrade();
         }
-        co_await Engine::WaitSeconds(delay);
+        co_await Gameplay::UnitsSpawner::UntilStaggered(start, delay, i + 1);
     }
     for (SpawnedUnit& record : MemoryOf(team)) {
         if (record.UnitID != unitID) continue;

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/routines/Routines.h"
 #include "engine/routines/Wait.h"
+#include "engine/time/Time.h"
 #include "game/combat/DamageableBase.h"
 #include "game/combat/Unit.h"
 #include "game/core/Configs/UnitsBank.h"
@@ -30,6 +31,12 @@ using Units::Unit;
 float UnitsSpawner::StaggerDelay(float delay, float secondsInAll, size_t count) {
     float n = static_cast<float>(count);
     return delay * n > secondsInAll ? secondsInAll / n : delay;
+}
+
+Engine::Wait UnitsSpawner::UntilStaggered(double start, float delay, size_t step) {
+    // The slack keeps a step that float sums land just short of from costing a whole extra frame.
+    double end = start + static_cast<double>(delay) * static_cast<double>(step) - 1e-6;
+    return Engine::Until([end] { return Engine::Time::TimeSinceStart() >= end; });
 }
 
 Unit* UnitsSpawner::CreateUnit(EUnitTeam team, int unitID, Engine::Vector3 position, int upgradeLevel) {
@@ -79,9 +86,10 @@ Engine::Routine UnitsSpawner::RespawnExistedUnits(EUnitTeam team) {
     // A copy: the memory is not meant to change during a respawn, but a card taken meanwhile must not move it.
     std::vector<Flow::RoundController::SpawnedUnit> records = Flow::RoundController::GetSpawnedUnits(team);
     float delay = StaggerDelay(RespawnDelay, RespawnSecondsInAll, records.size());
-    for (const Flow::RoundController::SpawnedUnit& record : records) {
-        CreateUnit(team, record.UnitID, record.Position, record.UpgradeLevel);
-        co_await Engine::WaitSeconds(delay);
+    double start = Engine::Time::TimeSinceStart();
+    for (size_t i = 0; i < records.size(); ++i) {
+        CreateUnit(team, records[i].UnitID, records[i].Position, records[i].UpgradeLevel);
+        co_await UntilStaggered(start, delay, i + 1);
     }
 }
 
@@ -95,11 +103,13 @@ Engine::Routine UnitsSpawner::DoubleUnits(int unitID, EUnitTeam team) {
             originals.emplace_back(unit);
     }
     float delay = StaggerDelay(DoubleDelay, DoubleSecondsInAll, originals.size());
-    for (const Engine::Ref<Unit>& original : originals) {
+    double start = Engine::Time::TimeSinceStart();
+    for (size_t i = 0; i < originals.size(); ++i) {
+        const Engine::Ref<Unit>& original = originals[i];
         if (!original) continue;  // destroyed since the doubling began
         SpawnUnitAtPosition(team, unitID, original->GetTransform().Position() + Engine::Vector3{0, DoubleHeight, 0},
                             original->UpgradeLevel());
-        co_await Engine::WaitSeconds(delay);
+        co_await UntilStaggered(start, delay, i + 1);
     }
 }
 

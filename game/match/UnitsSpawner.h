@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Math.h"
 #include "engine/routines/Routine.h"
+#include "engine/routines/Wait.h"
 #include "game/combat/EUnitTeam.h"
 #include "game/core/StaticSceneService.h"
 
@@ -43,6 +44,10 @@ public:
     /// The delay between `count` units created one after another: `delay`, shortened so the whole takes at most
     /// `secondsInAll`.
     [[nodiscard]] static float StaggerDelay(float delay, float secondsInAll, size_t count);
+    /// Until `step` × `delay` game seconds after `start` (a TimeSinceStart reading). A series paced by these keeps
+    /// its total: waiting `delay` afresh after each step would round every step up to a whole frame, and 20
+    /// respawned units 0.075 s apart would take 1.67 s at 60 frames a second instead of 1.5 s.
+    [[nodiscard]] static Engine::Wait UntilStaggered(double start, float delay, size_t step);
 
     /// With --dev: the digit key 1 drops GeneralParameters' debug player unit under the pointer, 2 the opponent's.
     void OnFrame() override;

@@ -8,6 +8,8 @@
 #include "engine/time/Time.h"
 #include "game/combat/DamageableBase.h"
 #include "game/combat/Unit.h"
+#include "game/core/EventBus.h"
+#include "game/core/ObjectsManager.h"
 #include "game/match/LevelController.h"
 #include "game/match/RoundController.h"
 #include "game/match/UnitsSpawner.h"
@@ -19,6 +21,7 @@ using Tarvolin::Flow::RoundController;
 using Tarvolin::Gameplay::DamageableBase;
 using Tarvolin::Gameplay::EUnitTeam;
 using Tarvolin::Gameplay::UnitsSpawner;
+using ObjectsManager = Tarvolin::ObjectsManager<DamageableBase>;
 
 namespace {
 
@@ -164,4 +167,34 @@ TEST_F(RoundControllerTest, UpgradesAreCountedPerSideAndKind) {
     EXPECT_EQ(count, -1);
     RoundController::ClearProgress();
     EXPECT_FALSE(RoundController::HasUpgradeForUnit(EUnitTeam::Enemy, 3, count));
+}
+
+TEST_F(RoundControllerTest, ALongFightRunsSpedUpUntilItEndsAndTheRoundEndsAtNormalSpeed) {
+    LevelController::PlayerLives = 4;
+    LevelController::EnemyLives = 4;
+    RoundController& round = Engine::Entity::Create("RoundController").Add<RoundController>();
+    Place<StandingUnit>(EUnitTeam::Player, 10);
+    Place<StandingUnit>(EUnitTeam::Enemy, 10);
+    auto* enemy = dynamic_cast<StandingUnit*>(ObjectsManager::GetList().back().Get());
+    ASSERT_NE(enemy, nullptr);
+    bool fighting = false;
+    Engine::Subscription started = Tarvolin::EventBus::GameStarted.Add([&] { fighting = true; });
+
+    Engine::RoutineHandle flow = Engine::StartRoutine(round, round.RoundFlow());
+    for (int frame = 0; frame < 60 * 60 && !fighting; ++frame) Frames(1);
+    ASSERT_TRUE(fighting) << "the choices (none to make here) lead to the fight";
+    Seconds(5.1f);
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 3);
+    Seconds(60);
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 3) << "still sped up while both sides stand";
+    EXPECT_EQ(LevelController::EnemyLives, 4);
+
+    enemy->TakeDamage(Tarvolin::Gameplay::Units::EAttackType::Archer, 1e6f);
+    Frames(2);
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1) << "back to normal once the fight is over";
+    EXPECT_EQ(LevelController::EnemyLives, 3);
+    EXPECT_EQ(RoundController::PreviousRoundLoser, EUnitTeam::Enemy);
+    Seconds(3);
+    EXPECT_FALSE(flow.IsRunning());
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1) << "what the next round's load starts from";
 }
