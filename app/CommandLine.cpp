@@ -76,7 +76,8 @@ std::string CommandLine::Usage() {
            "  --autoplay          a scripted player plays the player's side from the lobby through the windows\n"
            "                      (needs --headless or offscreen drawing); prints one line per finished match\n"
            "  --policy P          with --autoplay: how the player chooses, random (default) or greedy\n"
-           "  --matches N         with --autoplay: play N matches (1 to 100000), then exit; 1 when one failed\n"
+           "  --matches N         with --autoplay: play N matches (1 to 100000), then exit; 1 when one failed or the\n"
+           "                      run stopped (--seconds, --frames) before N\n"
            "  --screenshots DIR   draw offscreen and write a PNG of the frame into DIR (made when missing) every\n"
            "                      --every seconds of game time, named by the time so they sort\n"
            "  --every S           with --screenshots: seconds of game time between two pictures (above 0)\n";

@@ -49,9 +49,10 @@ void FrameHooks::AfterFrame() {
     storyboard->Advance(now);
 }
 
-int FrameHooks::ExitCode() const {
-    if (pictureFailed) return 1;
-    return autoplay ? autoplay->ExitCode() : 0;
+int FrameHooks::Finish() {
+    if (!autoplay) return pictureFailed ? 1 : 0;
+    autoplay->Stop();
+    return pictureFailed ? 1 : autoplay->ExitCode();
 }
 
 }  // namespace Tarvolin::App

@@ -21,8 +21,9 @@ public:
     void AfterFrame();
     /// The scripted player has played the matches asked for, or one failed.
     [[nodiscard]] bool IsDone() const { return autoplay && autoplay->IsDone(); }
-    /// 1 when a match failed or a picture could not be written; 0 otherwise.
-    [[nodiscard]] int ExitCode() const;
+    /// The run is over: 1 when a match failed, the run stopped before the matches asked for were played, or a
+    /// picture could not be written; 0 otherwise.
+    [[nodiscard]] int Finish();
 
 private:
     std::optional<Autoplay::AutoplayRun> autoplay;

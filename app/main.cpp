@@ -210,7 +210,7 @@ int Run(const CommandLine& cl) {
     RunFrames(cl, cl.headless || options.screenshot, *hooks);
     // A picture of a run stopped before its first frame (--seconds 0) would be blank: draw that first frame.
     if (cl.screenshot && Engine::Time::FrameCount() == 0) Engine::Tick(FixedFrameTime);
-    int result = hooks->ExitCode();
+    int result = hooks->Finish();
     if (cl.screenshot && !Engine::Renderer::SaveScreenshotPng(*cl.screenshot)) result = 1;
     return ShutDown(result);
 }

@@ -48,6 +48,13 @@ void AutoplayRun::AfterFrame(const MatchSnapshot& snapshot, double gameTimeNow, 
     }
 }
 
+void AutoplayRun::Stop() {
+    if (done) return;
+    if (matches)
+        return Fail(fmt::format("the run stopped after {} of the {} matches asked for", recorder.Finished(), *matches));
+    done = true;
+}
+
 void AutoplayRun::Fail(std::string message) {
     Engine::Log::Error("Autoplay", message);
     failure = std::move(message);

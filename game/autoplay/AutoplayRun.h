@@ -33,8 +33,10 @@ public:
     void AfterFrame(const MatchSnapshot& snapshot, double gameTime, double unscaledTime);
 
     [[nodiscard]] bool IsDone() const { return done; }
-    /// 0 when every match asked for ended; 1 after a failure.
+    /// 0 when every match asked for ended (or none was asked for); 1 after a failure.
     [[nodiscard]] int ExitCode() const { return failed ? 1 : 0; }
+    /// The run is over before the matches asked for were played (the program stopped it): a failure, logged.
+    void Stop();
     /// The failure's message; empty when none.
     [[nodiscard]] const std::string& Failure() const { return failure; }
 

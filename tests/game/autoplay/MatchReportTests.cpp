@@ -124,3 +124,21 @@ TEST_F(AutoplayRunning, FailsWhenAMatchIsLeftWithoutAWinner) {
     ASSERT_EQ(lines.size(), 1u) << "the match is still reported";
     EXPECT_NE(lines[0].find("winner=none"), std::string::npos);
 }
+
+TEST_F(AutoplayRunning, StoppingBeforeTheAskedMatchesArePlayedIsAFailure) {
+    AutoplayRun run = MakeRun(3);
+    Hold(run, {3, 3, 0, 0}, 5);
+    Hold(run, {3, 0, 4, 4}, 5);
+    Hold(run, {}, 1);
+    run.Stop();
+    EXPECT_EQ(run.ExitCode(), 1);
+    EXPECT_TRUE(HasLog(Engine::ELogLevel::Error, {"stopped after 1 of the 3 matches"}));
+}
+
+TEST_F(AutoplayRunning, StoppingARunWithoutACountIsNoFailure) {
+    AutoplayRun run = MakeRun(std::nullopt);
+    Hold(run, {3, 3, 0, 0}, 5);
+    run.Stop();
+    EXPECT_TRUE(run.IsDone());
+    EXPECT_EQ(run.ExitCode(), 0);
+}
