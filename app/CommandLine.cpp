@@ -66,7 +66,8 @@ std::string CommandLine::Usage() {
            "  --scene NAME        start the developer scene NAME (Sandbox, UIGallery, ...) instead of the game\n"
            "  --arena N           the arena (1 to 5): the one --scene Arena shows, the ground --scene Siege or Skirmish\n"
            "                      stands on (with both buildings)\n"
-           "  --units N           with --scene Skirmish: N units of each kind a side (1 to 500)\n"
+           "  --units N|card      with --scene Skirmish: N units of each kind a side (1 to 500), or as many as the\n"
+           "                      kind's spawn card places\n"
            "  --kinds K,K|all     with --scene Skirmish: the kinds both sides place (class names)\n"
            "  --vs K,K            with --kinds: the opponent's kinds instead\n"
            "  --building NAME     with --scene Siege: the building to raise (StoneKeep, WoodenFort, TwinTowers)\n"
@@ -112,15 +113,22 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             }
             cl.frames = n;
         } else if (flag == "--units") {
-            const std::string* v = value("a number of units");
+            const std::string* v = value("a number of units or 'card'");
             int n = 0;
             if (!v) return std::nullopt;
+            if (*v == "card") {
+                cl.unitsFromCards = true;
+                cl.units.reset();
+                continue;
+            }
             // The scene places them all at once: a bound keeps a typo from building a world that never ends loading.
             if (!ParseNumber(*v, n) || n < 1 || n > MaxUnitsPerSide) {
-                error = fmt::format("--units needs a whole number from 1 to {}, not '{}'", MaxUnitsPerSide, *v);
+                error = fmt::format("--units needs a whole number from 1 to {} or 'card', not '{}'", MaxUnitsPerSide,
+                                    *v);
                 return std::nullopt;
             }
             cl.units = n;
+            cl.unitsFromCards = false;
         } else if (flag == "--kinds" || flag == "--vs") {
             const std::string* v = value("unit kinds");
             if (!v) return std::nullopt;
@@ -254,7 +262,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--vs names the opponent's kinds against the player's: add --kinds";
         return std::nullopt;
     }
-    if ((!cl.kinds.empty() || cl.units) && cl.scene != "Skirmish") {
+    if ((!cl.kinds.empty() || cl.units || cl.unitsFromCards) && cl.scene != "Skirmish") {
         error = "--kinds, --vs and --units pick what the Skirmish scene places: use them with --scene Skirmish";
         return std::nullopt;
     }

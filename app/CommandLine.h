@@ -26,6 +26,8 @@ struct CommandLine {
     std::string scene;
     /// Skirmish scene: units of each kind a side.
     std::optional<int> units;
+    /// Skirmish scene (--units card): each kind places what its spawn card places in a match, instead of `units`.
+    bool unitsFromCards = false;
     /// Skirmish scene: the player's kinds (class names, checked against the known kinds) and the opponent's; the
     /// opponent takes the player's when it names none.
     std::vector<std::string> kinds;

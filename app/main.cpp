@@ -182,7 +182,7 @@ int Run(const CommandLine& cl) {
     bool started = cl.scene.empty() ? Engine::Scenes::LoadFirst("Scenes/First") : LoadDeveloperScene(cl.scene);
     // Siege reads its arena from its options (set above) when it starts.
     if (!started || (cl.arena && cl.scene == "Arena" && !PickArena(*cl.arena))) return ShutDown(1);
-    if (cl.units || !cl.kinds.empty() || (cl.arena && cl.scene == "Skirmish")) {
+    if (cl.units || cl.unitsFromCards || !cl.kinds.empty() || (cl.arena && cl.scene == "Skirmish")) {
         auto* skirmish = Tarvolin::Debug::SkirmishSpawner::Instance();
         if (!skirmish) {
             Engine::Log::Error("App", "--units, --kinds and --arena need a scene with a SkirmishSpawner (--scene "
@@ -190,6 +190,7 @@ int Run(const CommandLine& cl) {
             return ShutDown(1);
         }
         if (cl.units) skirmish->SetUnitsPerSide(*cl.units);
+        skirmish->SetUnitsFromCards(cl.unitsFromCards);
         if (cl.arena) skirmish->SetArena(*cl.arena);
         if (!cl.kinds.empty()) {
             skirmish->SetKinds(Tarvolin::Gameplay::EUnitTeam::Player, KindIDs(cl.kinds));
@@ -212,6 +213,8 @@ int Run(const CommandLine& cl) {
     if (cl.screenshot && Engine::Time::FrameCount() == 0) Engine::Tick(FixedFrameTime);
     int result = hooks->Finish();
     if (cl.screenshot && !Engine::Renderer::SaveScreenshotPng(*cl.screenshot)) result = 1;
+    // A skirmish that could not place its sides has no result to give: a script must not read the run as a fight.
+    if (auto* skirmish = Tarvolin::Debug::SkirmishSpawner::Instance(); skirmish && skirmish->Failed()) result = 1;
     return ShutDown(result);
 }
 }  // namespace

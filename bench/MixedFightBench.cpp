@@ -1,6 +1,6 @@
 // One frame of a mixed skirmish: every one of the twelve kinds a side (60 a side, nine of each ranged kind and one of
 // each other), fighting with arrows, bombs, spells and lightning in the air; every component's frame and physics-step
-// work and the Box2D steps of a 1/60 s frame, drawn by the null renderer. Only the volleys are timed: the walk until
+// work and the Box2D steps of a 1/60 s frame, headless (so nothing is drawn). Only the volleys are timed: the walk until
 // the first shot flies runs untimed, and each skirmish is placed anew once its first volleys have landed. Later in a
 // fight most shooters walk after targets behind the opponent's front and the air empties (under ten shots), so a
 // longer window would no longer measure a fight with shots in the air. The counter projectilesInFlight is the mean

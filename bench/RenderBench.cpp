@@ -13,7 +13,7 @@
 namespace {
 
 void RenderSubmissionOf1000Sprites(benchmark::State& state) {
-    if (!Tarvolin::Bench::BootForBench(state)) return;
+    if (!Tarvolin::Bench::BootForBench(state, Engine::ELogLevel::Warning, Tarvolin::Bench::EBenchDraws::Recorded)) return;
     Engine::Entity& camera = Engine::Entity::Create("Camera");
     camera.GetTransform().SetPosition({0, 0, -10});
     camera.Add<Engine::Camera>();

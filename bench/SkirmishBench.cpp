@@ -1,5 +1,5 @@
 // One frame of a skirmish: N footmen a side (the developer scene Skirmish) fighting, every component's frame and
-// physics-step work and the Box2D steps of a 1/60 s frame, drawn by the null renderer.
+// physics-step work and the Box2D steps of a 1/60 s frame, headless (so nothing is drawn).
 // Goal: 60 a side within 0.5 ms per frame on one core (release build).
 #include <benchmark/benchmark.h>
 

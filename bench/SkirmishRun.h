@@ -12,6 +12,7 @@
 #include "game/core/StaticRegistries.h"
 #include "game/debug/SandboxTypes.h"
 #include "game/debug/SkirmishSpawner.h"
+#include "game/match/MatchComponentTypes.h"
 #include "game/ui/UIComponentTypes.h"
 
 namespace Tarvolin::Bench {
@@ -28,7 +29,7 @@ struct SkirmishWindow {
 };
 
 /// Measures frames of the developer scene Skirmish: every component's frame and physics-step work and the Box2D
-/// steps of a 1/60 s frame, drawn by the null renderer. Each skirmish is measured over the frames of `window`, then
+/// steps of a 1/60 s frame, headless (so nothing is drawn). Each skirmish is measured over the frames of `window`, then
 /// placed anew, so every run measures the same stretch of the fight. `placeUnits` sets the spawner up before its
 /// units are placed.
 class SkirmishRun {
@@ -43,6 +44,7 @@ public:
         UI::UIComponentTypes::Register();
         Gameplay::CombatComponentTypes::Register();
         Debug::SandboxTypes::Register();
+        Gameplay::MatchComponentTypes::Register();  // the scene's Level, which arenas stand their buildings on
         int frame = 0;
         bool started = false;
         for (auto _ : state) {

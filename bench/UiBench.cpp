@@ -63,7 +63,7 @@ Engine::ScrollView& BuildList() {
 }
 
 void UiLayoutAndDrawOf200RowScrollView(benchmark::State& state) {
-    if (!Tarvolin::Bench::BootForBench(state)) return;
+    if (!Tarvolin::Bench::BootForBench(state, Engine::ELogLevel::Warning, Tarvolin::Bench::EBenchDraws::Recorded)) return;
     BuildList();
     for (auto _ : state) {
         Engine::UiLayout::Run();
@@ -86,7 +86,7 @@ BENCHMARK(UiLayoutOf200RowScrollView)->Unit(benchmark::kMicrosecond);
 /// A whole frame of the loop with the list on screen: pointer routing (a hit test of the tree), the scroll view's
 /// motion, layout and draw.
 void UiFrameWith200RowScrollView(benchmark::State& state) {
-    if (!Tarvolin::Bench::BootForBench(state)) return;
+    if (!Tarvolin::Bench::BootForBench(state, Engine::ELogLevel::Warning, Tarvolin::Bench::EBenchDraws::Recorded)) return;
     BuildList();
     for (auto _ : state) Engine::Tick(1.f / 60);
     Engine::Shutdown();

@@ -60,7 +60,8 @@ bool Boot(const BootOptions& options) {
     if (options.screenshot)
         renderBackend = SdlRenderBackend::CreateOffscreen(options.windowWidth, options.windowHeight);
     else if (options.headless)
-        renderBackend = std::make_unique<NullRenderBackend>(Vector2(float(options.windowWidth), float(options.windowHeight)));
+        renderBackend = std::make_unique<NullRenderBackend>(Vector2(float(options.windowWidth), float(options.windowHeight)),
+                                                            options.recordDraws);
     else
         renderBackend = SdlRenderBackend::CreateWindowed("Tarvolin", options.windowWidth, options.windowHeight);
     if (!renderBackend) return false;

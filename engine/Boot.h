@@ -20,6 +20,9 @@ struct BootOptions {
     /// Draw every frame offscreen into a software surface of the window's size, for Renderer::SaveScreenshotPng;
     /// needs no display, with or without headless.
     bool screenshot = false;
+    /// Headless without screenshots: the null backend keeps each frame's draws for tests to read
+    /// (NullRenderBackend::Draws). Off, a headless run skips drawing altogether.
+    bool recordDraws = false;
     /// Size of the window (window coordinates) or of the offscreen surface (pixels): portrait by default.
     int windowWidth = 540;
     int windowHeight = 960;

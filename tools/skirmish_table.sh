@@ -1,27 +1,31 @@
 #!/usr/bin/env bash
-# Fights every unit kind against every other in headless Skirmish scenes (5 units a side, card level 0) and prints
-# the win rate of the row kind (the player side) against the column kind, a draw counting half, with each row's
-# average and the draws. Needs the release build (build/release/app/tarvolin); bash, coreutils and awk only.
-# Everything a run writes stays in one temporary folder, removed on exit.
+# Fights every unit kind against every other in headless Skirmish scenes (card level 0) and prints the win rate
+# of the row kind (the player side) against the column kind, a draw counting half, with each row's average and the
+# draws. Each side fields what one spawn card of its kind places in a match (CardsBank's unitsCount, which the
+# program reads itself), or with --units N that many units. Needs the release build (build/release/app/tarvolin);
+# bash, coreutils and awk only. Everything a run writes stays in one temporary folder, removed on exit.
 set -euo pipefail
 
 usage() {
-    echo "usage: $0 [--seeds N] [--jobs J] [--arena A]" >&2
+    echo "usage: $0 [--seeds N] [--jobs J] [--arena A] [--units N|card]" >&2
     echo "  --seeds N  seeds 1..N per pairing (default 10)" >&2
     echo "  --jobs J   skirmishes run at once (default 4)" >&2
     echo "  --arena A  the arena's ground and buildings, 1 to 5; 0 for flat ground without buildings (default 1)" >&2
+    echo "  --units U  units a side: 'card' for one spawn card's worth of the kind, or a number (default card)" >&2
     exit 2
 }
 
 seeds=10
 jobs=4
 arena=1
+units=card
 while [[ $# -gt 0 ]]; do
     [[ $# -ge 2 ]] || usage
     case "$1" in
         --seeds) seeds=$2 ;;
         --jobs) jobs=$2 ;;
         --arena) arena=$2 ;;
+        --units) units=$2 ;;
         *) usage ;;
     esac
     shift 2
@@ -29,6 +33,8 @@ done
 for number in "$seeds" "$jobs" "$arena"; do
     [[ "$number" =~ ^[0-9]+$ ]] || { echo "$0: '$number' is not a whole number" >&2; usage; }
 done
+[[ "$units" == card || "$units" =~ ^[1-9][0-9]*$ ]] ||
+    { echo "$0: --units needs 'card' or a whole number from 1, not '$units'" >&2; usage; }
 ((seeds >= 1 && jobs >= 1)) || { echo "$0: --seeds and --jobs need at least 1" >&2; usage; }
 
 exe="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/release/app/tarvolin"
@@ -59,20 +65,20 @@ done >"$work/jobs"
 
 # One line per skirmish, "ROW COL SEED WINNER", WINNER "error" when the program gave no result line; each run keeps
 # its preferences in a folder of its own so parallel runs never share one.
-export exe work arenaFlag
+export exe work arenaFlag units
 xargs -P "$jobs" -L 1 bash -c '
     dir="$work/run-$1-$2-$3"
     mkdir -p "$dir"
     # shellcheck disable=SC2086 # arenaFlag is a flag and its value, or nothing
-    winner=$(timeout 600 "$exe" --headless --data-dir "$dir" --scene Skirmish --kinds "$1" --vs "$2" --units 5 \
-        $arenaFlag --seed "$3" --log-level info 2>&1 | sed -n "s/.*skirmish result: winner=\([A-Za-z]*\).*/\1/p" |
-        head -n 1)
+    winner=$(timeout 600 "$exe" --headless --data-dir "$dir" --scene Skirmish --kinds "$1" --vs "$2" \
+        --units "$units" $arenaFlag --seed "$3" --log-level info 2>&1 |
+        sed -n "s/.*skirmish result: winner=\([A-Za-z]*\).*/\1/p" | head -n 1)
     rm -rf "$dir"
     echo "$1 $2 $3 ${winner:-error}" >"$work/result-$1-$2-$3"
 ' _ <"$work/jobs"
 cat "$work"/result-* >"$work/results"
 
-awk -v kinds="$kinds" -v seeds="$seeds" '
+awk -v kinds="$kinds" -v seeds="$seeds" -v units="$units" '
     { score[$1, $2] += $4 == "Player" ? 1 : $4 == "none" ? 0.5 : 0
       runs[$1, $2] += $4 != "error"
       if ($4 == "none") { draws[$1]++; total++ }
@@ -93,6 +99,6 @@ awk -v kinds="$kinds" -v seeds="$seeds" '
             }
             printf " | %5.2f %5d\n", counted ? sum / counted : 0, draws[kind[r]]
         }
-        printf "%d seeds per pairing, %d draws in all\n", seeds, total
+        printf "%d seeds per pairing, %s units a side, %d draws in all\n", seeds, units, total
         if (errors) { printf "%d skirmishes gave no result:%s\n", errors, failed > "/dev/stderr"; exit 1 }
     }' "$work/results"

@@ -17,13 +17,13 @@ struct Loader {
     std::vector<std::string> extensions;  // with the dot
     std::function<std::shared_ptr<void>(const std::filesystem::path&)> load;
 };
-struct State {
+struct AssetsState {
     std::filesystem::path root;
     std::unordered_map<std::string, Entry> cache;  // by the path as asked for
     std::unordered_map<std::type_index, Loader> loaders;
 };
-State& S() {
-    static State state;
+AssetsState& SharedAssetsState() {
+    static AssetsState state;
     return state;
 }
 
@@ -42,9 +42,9 @@ std::string Join(const std::vector<std::string>& items) {
 }
 }  // namespace
 
-void Assets::SetRoot(std::filesystem::path root) { S().root = std::move(root); }
+void Assets::SetRoot(std::filesystem::path root) { SharedAssetsState().root = std::move(root); }
 
-const std::filesystem::path& Assets::Root() { return S().root; }
+const std::filesystem::path& Assets::Root() { return SharedAssetsState().root; }
 
 bool Assets::IsSafePath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
@@ -63,9 +63,9 @@ std::optional<JsonValue> Assets::ReadJson(std::string_view file) {
         Log::Error("Assets", fmt::format("refused asset path '{}': it must stay inside the assets folder", file));
         return std::nullopt;
     }
-    std::optional<std::string> text = ReadFile(S().root / file);
+    std::optional<std::string> text = ReadFile(SharedAssetsState().root / file);
     if (!text) {
-        Log::Error("Assets", fmt::format("cannot read '{}' under '{}'", file, S().root.string()));
+        Log::Error("Assets", fmt::format("cannot read '{}' under '{}'", file, SharedAssetsState().root.string()));
         return std::nullopt;
     }
     std::string error;
@@ -75,7 +75,7 @@ std::optional<JsonValue> Assets::ReadJson(std::string_view file) {
 }
 
 std::shared_ptr<void> Assets::LoadErased(std::string_view path, std::type_index type, JsonFactory json) {
-    auto& state = S();
+    auto& state = SharedAssetsState();
     if (!IsSafePath(path)) {
         Log::Error("Assets", fmt::format("refused asset path '{}': it must stay inside the assets folder", path));
         return nullptr;
@@ -127,17 +127,17 @@ std::shared_ptr<void> Assets::LoadErased(std::string_view path, std::type_index 
 void Assets::RegisterErased(std::type_index type, std::vector<std::string> extensions, ErasedLoader load) {
     for (auto& extension : extensions)
         if (!extension.empty() && extension.front() != '.') extension.insert(extension.begin(), '.');
-    S().loaders.insert_or_assign(type, Loader{std::move(extensions), std::move(load)});
+    SharedAssetsState().loaders.insert_or_assign(type, Loader{std::move(extensions), std::move(load)});
 }
 
 void Assets::ReleaseUnused() {
     // Dropping one asset can release others it held (a template its base), so repeat until nothing changes.
-    while (std::erase_if(S().cache, [](auto& item) { return item.second.asset.use_count() == 1; }) > 0) {
+    while (std::erase_if(SharedAssetsState().cache, [](auto& item) { return item.second.asset.use_count() == 1; }) > 0) {
     }
 }
 
 void Assets::Reset() {
-    auto& state = S();
+    auto& state = SharedAssetsState();
     state.cache.clear();
     state.loaders.clear();
     state.root.clear();

@@ -11,18 +11,18 @@ struct Registration {
     std::type_index type;
     std::unique_ptr<Component> (*factory)();
 };
-struct State {
+struct TypesState {
     std::map<std::string, Registration, std::less<>> byName;
     std::unordered_map<std::type_index, std::string> names;
 };
-State& S() {
-    static State state;
+TypesState& SharedTypesState() {
+    static TypesState state;
     return state;
 }
 }  // namespace
 
 void ComponentTypes::Register(std::string_view name, std::type_index type, Factory factory) {
-    auto& state = S();
+    auto& state = SharedTypesState();
     if (auto found = state.byName.find(name); found != state.byName.end()) {
         assert(found->second.type == type && "ComponentTypes: this name is registered for another type");
         return;
@@ -33,15 +33,15 @@ void ComponentTypes::Register(std::string_view name, std::type_index type, Facto
 }
 
 std::unique_ptr<Component> ComponentTypes::Create(std::string_view name) {
-    auto found = S().byName.find(name);
-    return found == S().byName.end() ? nullptr : found->second.factory();
+    auto found = SharedTypesState().byName.find(name);
+    return found == SharedTypesState().byName.end() ? nullptr : found->second.factory();
 }
 
-bool ComponentTypes::Contains(std::string_view name) { return S().byName.find(name) != S().byName.end(); }
+bool ComponentTypes::Contains(std::string_view name) { return SharedTypesState().byName.find(name) != SharedTypesState().byName.end(); }
 
 std::string_view ComponentTypes::NameOf(const Component& component) {
-    auto found = S().names.find(std::type_index(typeid(component)));
-    return found == S().names.end() ? std::string_view{} : std::string_view(found->second);
+    auto found = SharedTypesState().names.find(std::type_index(typeid(component)));
+    return found == SharedTypesState().names.end() ? std::string_view{} : std::string_view(found->second);
 }
 
 }  // namespace Engine

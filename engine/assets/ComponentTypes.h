@@ -18,7 +18,7 @@ public:
     static void Register(std::string_view name) {
         static_assert(std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>,
                       "ComponentTypes: a registered type is a default-constructible component");
-        Register(name, std::type_index(typeid(T)), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); });
+        Register(name, std::type_index(typeid(T)), []() -> std::unique_ptr<Component> { return Component::Make<T>(); });
     }
 
     /// A new, detached component of the named type (on no entity, never created); null when the name is unknown.

@@ -11,7 +11,7 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-int HexDigit(char c) {
+int JsonHexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -218,7 +218,7 @@ bool JsonReader::Escape(std::string& out) {
         if (from + 4 > text.size()) return false;
         code = 0;
         for (size_t i = from; i < from + 4; ++i) {
-            int digit = HexDigit(text[i]);
+            int digit = JsonHexDigit(text[i]);
             if (digit < 0) return false;
             code = code * 16 + uint32_t(digit);
         }

@@ -12,12 +12,12 @@
 
 namespace Engine {
 namespace {
-struct State {
+struct AudioState {
     std::unique_ptr<AudioBackend> backend = std::make_unique<NullAudioBackend>();
     float masterVolume = 1;
 };
-State& S() {
-    static State state;
+AudioState& SharedAudioState() {
+    static AudioState state;
     return state;
 }
 
@@ -34,15 +34,15 @@ void Audio::Install(const BackendFactory& open) {
         Log::Warning("Audio", fmt::format("no audio device ({}); the game runs silent", failure));
         backend = std::make_unique<NullAudioBackend>();
     }
-    backend->SetMasterVolume(S().masterVolume);
-    S().backend = std::move(backend);
+    backend->SetMasterVolume(SharedAudioState().masterVolume);
+    SharedAudioState().backend = std::move(backend);
     AudioClipLoader::Register();
 }
 
-AudioBackend& Audio::Backend() { return *S().backend; }
+AudioBackend& Audio::Backend() { return *SharedAudioState().backend; }
 
 void Audio::PlayOneShot(const AudioClip& clip, float volume, float pitch) {
-    S().backend->PlayOneShot(clip, Clamped(volume, 0, 1, 0), Clamped(pitch, MinPitch, MaxPitch, 1));
+    SharedAudioState().backend->PlayOneShot(clip, Clamped(volume, 0, 1, 0), Clamped(pitch, MinPitch, MaxPitch, 1));
 }
 
 void Audio::PlayOneShot(std::span<const AssetRef<AudioClip>> clips, float volume, float pitch) {
@@ -51,22 +51,22 @@ void Audio::PlayOneShot(std::span<const AssetRef<AudioClip>> clips, float volume
     if (std::shared_ptr<AudioClip> clip = clips[pick].Get()) PlayOneShot(*clip, volume, pitch);
 }
 
-void Audio::PlayMusic(const AudioClip& clip, bool loop) { S().backend->PlayMusic(clip, loop); }
+void Audio::PlayMusic(const AudioClip& clip, bool loop) { SharedAudioState().backend->PlayMusic(clip, loop); }
 
-void Audio::StopMusic() { S().backend->StopMusic(); }
+void Audio::StopMusic() { SharedAudioState().backend->StopMusic(); }
 
-bool Audio::IsMusicPlaying() { return S().backend->IsMusicPlaying(); }
+bool Audio::IsMusicPlaying() { return SharedAudioState().backend->IsMusicPlaying(); }
 
 void Audio::SetMasterVolume(float volume) {
-    S().masterVolume = Clamped(volume, 0, 1, 0);
-    S().backend->SetMasterVolume(S().masterVolume);
+    SharedAudioState().masterVolume = Clamped(volume, 0, 1, 0);
+    SharedAudioState().backend->SetMasterVolume(SharedAudioState().masterVolume);
 }
 
-float Audio::MasterVolume() { return S().masterVolume; }
+float Audio::MasterVolume() { return SharedAudioState().masterVolume; }
 
 void Audio::Reset() {
-    S().backend = std::make_unique<NullAudioBackend>();
-    S().masterVolume = 1;
+    SharedAudioState().backend = std::make_unique<NullAudioBackend>();
+    SharedAudioState().masterVolume = 1;
 }
 
 }  // namespace Engine

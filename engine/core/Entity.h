@@ -35,7 +35,7 @@ public:
     /// Adds a component of type T, after the components T requires; returns it (owned by the entity).
     template <typename T>
     T& Add() {
-        return static_cast<T&>(Add(std::make_unique<T>()));
+        return static_cast<T&>(Add(Component::Make<T>()));
     }
     /// Takes ownership; runs its creation step now when the entity is active (and no batch is open).
     Component& Add(std::unique_ptr<Component> component);

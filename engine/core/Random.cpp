@@ -17,7 +17,7 @@
 namespace Engine {
 namespace {
 
-using State = std::array<uint64_t, 4>;
+using GeneratorState = std::array<uint64_t, 4>;
 
 constexpr uint64_t SplitMix64(uint64_t& x) {
     uint64_t z = (x += 0x9e3779b97f4a7c15ull);
@@ -27,8 +27,8 @@ constexpr uint64_t SplitMix64(uint64_t& x) {
 }
 
 /// splitmix64 never yields four zero words in a row, so every seed gives a valid xoshiro state.
-constexpr State StateFromSeed(uint64_t seed) {
-    State s{};
+constexpr GeneratorState StateFromSeed(uint64_t seed) {
+    GeneratorState s{};
     for (uint64_t& word : s) word = SplitMix64(seed);
     return s;
 }
@@ -36,17 +36,17 @@ constexpr State StateFromSeed(uint64_t seed) {
 constexpr uint64_t RotateLeft(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
 uint64_t currentSeed = 0;
-State state = StateFromSeed(0);
+GeneratorState generatorState = StateFromSeed(0);
 
 uint64_t NextBits() {
-    uint64_t result = RotateLeft(state[1] * 5, 7) * 9;
-    uint64_t t = state[1] << 17;
-    state[2] ^= state[0];
-    state[3] ^= state[1];
-    state[1] ^= state[2];
-    state[0] ^= state[3];
-    state[2] ^= t;
-    state[3] = RotateLeft(state[3], 45);
+    uint64_t result = RotateLeft(generatorState[1] * 5, 7) * 9;
+    uint64_t t = generatorState[1] << 17;
+    generatorState[2] ^= generatorState[0];
+    generatorState[3] ^= generatorState[1];
+    generatorState[1] ^= generatorState[2];
+    generatorState[0] ^= generatorState[3];
+    generatorState[2] ^= t;
+    generatorState[3] = RotateLeft(generatorState[3], 45);
     return result;
 }
 
@@ -75,7 +75,7 @@ uint64_t ClockSeed() {
 
 void Random::Seed(uint64_t seed) {
     currentSeed = seed;
-    state = StateFromSeed(seed);
+    generatorState = StateFromSeed(seed);
 }
 
 uint64_t Random::CurrentSeed() { return currentSeed; }

@@ -17,7 +17,7 @@ struct Operation {
     std::string path;
     std::shared_ptr<AsyncOperation> op;
 };
-struct State {
+struct ScenesState {
     std::vector<std::unique_ptr<Scene>> scenes;
     Scene* active = nullptr;
     std::vector<Operation> queue;
@@ -25,12 +25,12 @@ struct State {
     int nextHandle = 1;
     Event<Scene&> loaded, unloading;
 };
-State& S() {
-    static State state;
+ScenesState& SharedScenesState() {
+    static ScenesState state;
     return state;
 }
 void EnsureFirst() {
-    if (S().scenes.empty()) Scenes::Reset();
+    if (SharedScenesState().scenes.empty()) Scenes::Reset();
 }
 }  // namespace
 
@@ -38,42 +38,42 @@ Scene::~Scene() = default;
 
 Scene& Scenes::First() {
     EnsureFirst();
-    return *S().scenes.front();
+    return *SharedScenesState().scenes.front();
 }
 
 Scene& Scenes::Current() {
     EnsureFirst();
-    return *S().active;
+    return *SharedScenesState().active;
 }
 
-void Scenes::SetCurrent(Scene& scene) { S().active = &scene; }
+void Scenes::SetCurrent(Scene& scene) { SharedScenesState().active = &scene; }
 
 size_t Scenes::Count() {
     EnsureFirst();
-    return S().scenes.size();
+    return SharedScenesState().scenes.size();
 }
 
 Scene* Scenes::At(size_t index) {
     EnsureFirst();
-    return index < S().scenes.size() ? S().scenes[index].get() : nullptr;
+    return index < SharedScenesState().scenes.size() ? SharedScenesState().scenes[index].get() : nullptr;
 }
 
 Scene* Scenes::Find(std::string_view path) {
     EnsureFirst();
-    for (auto& scene : S().scenes)
+    for (auto& scene : SharedScenesState().scenes)
         if (scene->Path() == path) return scene.get();
     return nullptr;
 }
 
 std::shared_ptr<AsyncOperation> Scenes::Load(std::string path) {
     auto op = std::make_shared<AsyncOperation>();
-    S().queue.push_back({EOperation::Load, std::move(path), op});
+    SharedScenesState().queue.push_back({EOperation::Load, std::move(path), op});
     return op;
 }
 
 std::shared_ptr<AsyncOperation> Scenes::Unload(std::string path) {
     auto op = std::make_shared<AsyncOperation>();
-    S().queue.push_back({EOperation::Unload, std::move(path), op});
+    SharedScenesState().queue.push_back({EOperation::Unload, std::move(path), op});
     return op;
 }
 
@@ -81,7 +81,7 @@ namespace {
 /// Runs the reader into `scene` inside one creation batch, with `scene` active meanwhile. A reader that throws
 /// fails the load like an unreadable file.
 bool ReadInto(Scene& scene, const std::string& path) {
-    auto& state = S();
+    auto& state = SharedScenesState();
     if (!state.reader) {
         Log::Error("Scenes", fmt::format("cannot load scene '{}': no scene reader is installed", path));
         return false;
@@ -119,7 +119,7 @@ bool RefusedInHook(const char* call, const std::string& path) {
 
 bool Scenes::LoadFirst(const std::string& path) {
     if (RefusedInHook("Scenes::LoadFirst", path)) {
-        S().queue.push_back({EOperation::LoadFirst, path, std::make_shared<AsyncOperation>()});
+        SharedScenesState().queue.push_back({EOperation::LoadFirst, path, std::make_shared<AsyncOperation>()});
         return false;
     }
     Scene& first = First();
@@ -133,7 +133,7 @@ Scene* Scenes::LoadNow(const std::string& path) {
         return nullptr;
     }
     EnsureFirst();
-    auto& state = S();
+    auto& state = SharedScenesState();
     state.scenes.push_back(std::make_unique<Scene>(path, state.nextHandle++));
     Scene* scene = state.scenes.back().get();
     bool ok = ReadInto(*scene, path);
@@ -147,7 +147,7 @@ Scene* Scenes::LoadNow(const std::string& path) {
 }
 
 void Scenes::ProcessOperations() {
-    auto& state = S();
+    auto& state = SharedScenesState();
     if (state.queue.empty()) return;
     auto queue = std::move(state.queue);
     state.queue.clear();
@@ -176,12 +176,12 @@ void Scenes::ProcessOperations() {
     }
 }
 
-void Scenes::SetReader(Reader reader) { S().reader = std::move(reader); }
-Event<Scene&>& Scenes::Loaded() { return S().loaded; }
-Event<Scene&>& Scenes::Unloading() { return S().unloading; }
+void Scenes::SetReader(Reader reader) { SharedScenesState().reader = std::move(reader); }
+Event<Scene&>& Scenes::Loaded() { return SharedScenesState().loaded; }
+Event<Scene&>& Scenes::Unloading() { return SharedScenesState().unloading; }
 
 void Scenes::Reset(std::string firstSceneName) {
-    auto& state = S();
+    auto& state = SharedScenesState();
     for (size_t i = state.scenes.size(); i-- > 0;) World::DestroyScene(*state.scenes[i]);
     state.scenes.clear();
     state.queue.clear();

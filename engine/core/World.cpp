@@ -1,6 +1,8 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <exception>
 #include <fmt/format.h>
 #include <utility>
@@ -19,8 +21,29 @@ struct PendingDestroy {
     double atGameTime;
 };
 
-struct State {
-    std::vector<Component*> running;  // created components; null slots are compacted after a walk
+constexpr std::array<EFrameHook, 3> FrameHooks{EFrameHook::Frame, EFrameHook::AfterFrame, EFrameHook::PhysicsStep};
+
+/// Where a hook's walk list and a component's slot in it are kept: by the hook's bit position.
+constexpr size_t SlotOf(EFrameHook hook) { return size_t(std::countr_zero(uint8_t(hook))); }
+
+struct HookCall {
+    void (Component::*call)();
+    const char* name;
+};
+constexpr HookCall CallOf(EFrameHook hook) {
+    switch (hook) {
+        case EFrameHook::Frame: return {&Component::OnFrame, "OnFrame"};
+        case EFrameHook::AfterFrame: return {&Component::OnAfterFrame, "OnAfterFrame"};
+        case EFrameHook::PhysicsStep: break;
+    }
+    return {&Component::OnPhysicsStep, "OnPhysicsStep"};
+}
+
+struct WorldState {
+    /// Per frame hook, the created components whose type overrides it, in creation order; null slots are compacted
+    /// after a walk.
+    std::array<std::vector<Component*>, FrameHooks.size()> walks;
+    size_t createdCount = 0;
     int walking = 0;
     bool needsCompaction = false;
     int batchDepth = 0;
@@ -29,27 +52,30 @@ struct State {
     std::vector<Ref<Component>> firstFrames;   // created, waiting for OnFirstFrame
     std::vector<PendingDestroy> destroys;
 };
-State state;
+WorldState worldState;
 
 }  // namespace
 
 void World::Compact() {
-    if (state.walking > 0 || !state.needsCompaction) return;
-    size_t out = 0;
-    for (Component* c : state.running)
-        if (c) {
-            c->registryIndex = out;  // friend access through World
-            state.running[out++] = c;
-        }
-    state.running.resize(out);
-    state.needsCompaction = false;
+    if (worldState.walking > 0 || !worldState.needsCompaction) return;
+    for (size_t slot = 0; slot < worldState.walks.size(); ++slot) {
+        std::vector<Component*>& walk = worldState.walks[slot];
+        size_t out = 0;
+        for (Component* c : walk)
+            if (c) {
+                c->walkSlots[slot] = out;  // friend access through World
+                walk[out++] = c;
+            }
+        walk.resize(out);
+    }
+    worldState.needsCompaction = false;
 }
 
-const char* World::EnterHook(const char* hookName) { return std::exchange(state.runningHook, hookName); }
+const char* World::EnterHook(const char* hookName) { return std::exchange(worldState.runningHook, hookName); }
 
-void World::LeaveHook(const char* outer) { state.runningHook = outer; }
+void World::LeaveHook(const char* outer) { worldState.runningHook = outer; }
 
-const char* World::RunningHook() { return state.runningHook; }
+const char* World::RunningHook() { return worldState.runningHook; }
 
 void World::ReportThrow(Component& component, const char* hookName, const char* what) {
     Log::Error("World", fmt::format("{} of '{}' on '{}' threw: {}", hookName, component.TypeName(),
@@ -59,8 +85,13 @@ void World::ReportThrow(Component& component, const char* hookName, const char* 
 void World::Create(Component& c) {
     if (c.IsCreated() || c.IsDestroying()) return;
     c.created = true;
-    c.registryIndex = state.running.size();
-    state.running.push_back(&c);
+    ++worldState.createdCount;
+    for (EFrameHook hook : FrameHooks) {
+        if ((c.frameHooks & uint8_t(hook)) == 0) continue;
+        std::vector<Component*>& walk = worldState.walks[SlotOf(hook)];
+        c.walkSlots[SlotOf(hook)] = walk.size();
+        walk.push_back(&c);
+    }
     World::Guard(c, "OnCreated", [&] { c.OnCreated(); });
     if (!c.IsDestroying()) UpdateRunning(c);
 }
@@ -74,7 +105,7 @@ void World::UpdateRunning(Component& c) {
         World::Guard(c, "OnActivated", [&] { c.OnActivated(); });
         if (!c.firstFrameDone && !c.firstFramePending) {
             c.firstFramePending = true;
-            state.firstFrames.emplace_back(&c);
+            worldState.firstFrames.emplace_back(&c);
         }
     } else {
         World::Guard(c, "OnDeactivated", [&] { c.OnDeactivated(); });
@@ -90,7 +121,7 @@ void World::Propagate(Entity& e, bool parentActive) {
     for (size_t i = 0; i < e.components.size(); ++i) {
         Component& c = *e.components[i];
         if (now && !c.created) {
-            if (state.batchDepth == 0) Create(c);
+            if (worldState.batchDepth == 0) Create(c);
         } else {
             UpdateRunning(c);
         }
@@ -118,19 +149,19 @@ World::CreationBatch::CreationBatch() { BeginBatch(); }
 
 World::CreationBatch::~CreationBatch() { EndBatch(); }
 
-void World::BeginBatch() { ++state.batchDepth; }
+void World::BeginBatch() { ++worldState.batchDepth; }
 
 void World::EndBatch() {
-    if (state.batchDepth == 0 || --state.batchDepth > 0) return;
-    auto batched = std::move(state.batched);
-    state.batched.clear();
+    if (worldState.batchDepth == 0 || --worldState.batchDepth > 0) return;
+    auto batched = std::move(worldState.batched);
+    worldState.batched.clear();
     for (auto& ref : batched)
         if (Component* c = ref.Get(); c && c->entity->IsActiveInTree()) Create(*c);
 }
 
 void World::OnComponentAdded(Component& component) {
-    if (state.batchDepth > 0) {
-        state.batched.emplace_back(&component);
+    if (worldState.batchDepth > 0) {
+        worldState.batched.emplace_back(&component);
         return;
     }
     if (component.entity->IsActiveInTree()) Create(component);
@@ -143,23 +174,25 @@ void World::OnActiveChanged(Entity& entity) {
 
 void World::OnEnabledChanged(Component& component) { UpdateRunning(component); }
 
-void World::ForEachRunning(void (Component::*hook)(), const char* hookName) {
-    ++state.walking;
+void World::ForEachRunning(EFrameHook hook) {
+    ++worldState.walking;
+    const HookCall call = CallOf(hook);
+    const std::vector<Component*>& walk = worldState.walks[SlotOf(hook)];
     // Components created during the walk are appended past `count` and first run next frame.
-    size_t count = state.running.size();
+    size_t count = walk.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = state.running[i];
+        Component* c = walk[i];
         if (!c || !c->activeAndEnabled || !c->firstFrameDone) continue;
-        Guard(*c, hookName, [&] { (c->*hook)(); });
+        Guard(*c, call.name, [&] { (c->*call.call)(); });
     }
-    --state.walking;
+    --worldState.walking;
     Compact();
 }
 
 void World::RunPendingFirstFrames() {
     // OnFirstFrame may create more components; those wait for the next frame.
-    auto pending = std::move(state.firstFrames);
-    state.firstFrames.clear();
+    auto pending = std::move(worldState.firstFrames);
+    worldState.firstFrames.clear();
     for (auto& ref : pending) {
         Component* c = ref.Get();
         if (!c) continue;
@@ -171,12 +204,10 @@ void World::RunPendingFirstFrames() {
     }
 }
 
-size_t World::RunningCount() {
-    return size_t(std::count_if(state.running.begin(), state.running.end(), [](Component* c) { return c != nullptr; }));
-}
+size_t World::RunningCount() { return worldState.createdCount; }
 
 void World::DestroyLater(Object& object, double atGameTime) {
-    state.destroys.push_back({&object, object.LifeToken(), atGameTime});
+    worldState.destroys.push_back({&object, object.LifeToken(), atGameTime});
 }
 
 void World::ProcessDestroys(double gameTime) {
@@ -185,11 +216,11 @@ void World::ProcessDestroys(double gameTime) {
     // now are handled in the same call.
     std::vector<Entity*> doomed;
     while (true) {
-        auto firstLater = std::stable_partition(state.destroys.begin(), state.destroys.end(),
+        auto firstLater = std::stable_partition(worldState.destroys.begin(), worldState.destroys.end(),
                                                 [&](const PendingDestroy& d) { return d.atGameTime <= gameTime + 1e-9; });
-        if (firstLater == state.destroys.begin()) break;
-        std::vector<PendingDestroy> due(state.destroys.begin(), firstLater);
-        state.destroys.erase(state.destroys.begin(), firstLater);
+        if (firstLater == worldState.destroys.begin()) break;
+        std::vector<PendingDestroy> due(worldState.destroys.begin(), firstLater);
+        worldState.destroys.erase(worldState.destroys.begin(), firstLater);
         for (auto& entry : due) {
             if (entry.token.expired()) continue;
             if (auto* entity = dynamic_cast<Entity*>(entry.object)) {
@@ -245,11 +276,11 @@ std::vector<Entity*> World::DetachAll(const std::vector<Entity*>& doomed) {
 }
 
 void World::DestroyNow(Object& object) {
-    if (state.runningHook) {
+    if (worldState.runningHook) {
         // Whoever is walking the tree (the running list, a subtree, a contact list) would step on freed objects.
         Log::Error("World", fmt::format("DestroyNow of '{}' inside {}: refused while the tree is being walked; use "
                                         "Destroy. It is destroyed at the end of this frame instead.",
-                                        object.Name(), state.runningHook));
+                                        object.Name(), worldState.runningHook));
         DestroyLater(object, GameClock::Now());
         return;
     }
@@ -284,10 +315,17 @@ void World::DestroyScene(Scene& scene) {
 }
 
 void World::ForgetComponent(Component& component) {
-    if (component.registryIndex < state.running.size() && state.running[component.registryIndex] == &component) {
-        state.running[component.registryIndex] = nullptr;
-        state.needsCompaction = true;
-        component.registryIndex = SIZE_MAX;
+    if (!component.created) return;
+    component.created = false;
+    --worldState.createdCount;
+    for (size_t slot = 0; slot < worldState.walks.size(); ++slot) {
+        size_t& index = component.walkSlots[slot];
+        std::vector<Component*>& walk = worldState.walks[slot];
+        if (index < walk.size() && walk[index] == &component) {
+            walk[index] = nullptr;
+            worldState.needsCompaction = true;
+        }
+        index = SIZE_MAX;
     }
 }
 
@@ -297,10 +335,10 @@ Event<Component&>& World::Deactivated() {
 }
 
 void World::Reset() {
-    state.destroys.clear();
-    state.batched.clear();
-    state.firstFrames.clear();
-    state.batchDepth = 0;
+    worldState.destroys.clear();
+    worldState.batched.clear();
+    worldState.firstFrames.clear();
+    worldState.batchDepth = 0;
 }
 
 }  // namespace Engine

@@ -6,11 +6,11 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
 namespace Engine {
 
-class Component;
 class Entity;
 class Object;
 class Scene;
@@ -29,11 +29,13 @@ public:
         CreationBatch& operator=(const CreationBatch&) = delete;
     };
 
-    /// Calls `hook` on every created, active-and-enabled component that had its first frame.
-    static void ForEachRunning(void (Component::*hook)(), const char* hookName);
+    /// Calls `hook` on every created, active-and-enabled component that had its first frame and whose type overrides
+    /// it (see Component::Make), in creation order.
+    static void ForEachRunning(EFrameHook hook);
     static void RunPendingFirstFrames();
     /// Destroys what is due at the end of this frame (game time has advanced to `gameTime`).
     static void ProcessDestroys(double gameTime);
+    /// Components created and not yet gone.
     [[nodiscard]] static size_t RunningCount();
     /// Runs a hook, logging an exception with the entity's name instead of letting it escape. While it runs, the
     /// tree is being walked: DestroyNow and synchronous scene loads are refused and deferred (see RunningHook).

@@ -7,47 +7,47 @@
 
 namespace Engine {
 namespace {
-struct State {
+struct InputService {
     std::unique_ptr<InputBackend> backend;
     InputState input;
     bool textInputActive = false;
 };
-State state;
+InputService inputService;
 }  // namespace
 
 void Input::Use(std::unique_ptr<InputBackend> backend) {
     assert(backend && "Input::Use: the backend must not be null");
-    if (backend) state.backend = std::move(backend);
+    if (backend) inputService.backend = std::move(backend);
 }
 
 void Input::Poll() {
-    state.input.BeginFrame();
-    if (state.backend) state.backend->Poll(state.input);
+    inputService.input.BeginFrame();
+    if (inputService.backend) inputService.backend->Poll(inputService.input);
 }
 
-Vector2 Input::PointerPosition() { return state.input.PointerPosition(); }
-Vector2 Input::PointerDelta() { return state.input.PointerDelta(); }
-bool Input::PointerPressedThisFrame() { return state.input.PointerPressedThisFrame(); }
-bool Input::PointerHeld() { return state.input.PointerHeld(); }
-bool Input::PointerReleasedThisFrame() { return state.input.PointerReleasedThisFrame(); }
-Vector2 Input::Wheel() { return state.input.Wheel(); }
-bool Input::KeyPressedThisFrame(EKey key) { return state.input.KeyPressedThisFrame(key); }
-bool Input::KeyHeld(EKey key) { return state.input.KeyHeld(key); }
-const std::string& Input::TextEntered() { return state.input.TextEntered(); }
+Vector2 Input::PointerPosition() { return inputService.input.PointerPosition(); }
+Vector2 Input::PointerDelta() { return inputService.input.PointerDelta(); }
+bool Input::PointerPressedThisFrame() { return inputService.input.PointerPressedThisFrame(); }
+bool Input::PointerHeld() { return inputService.input.PointerHeld(); }
+bool Input::PointerReleasedThisFrame() { return inputService.input.PointerReleasedThisFrame(); }
+Vector2 Input::Wheel() { return inputService.input.Wheel(); }
+bool Input::KeyPressedThisFrame(EKey key) { return inputService.input.KeyPressedThisFrame(key); }
+bool Input::KeyHeld(EKey key) { return inputService.input.KeyHeld(key); }
+const std::string& Input::TextEntered() { return inputService.input.TextEntered(); }
 
 void Input::SetTextInputActive(bool active) {
-    state.textInputActive = active;
-    if (state.backend) state.backend->SetTextInputActive(active);
+    inputService.textInputActive = active;
+    if (inputService.backend) inputService.backend->SetTextInputActive(active);
 }
 
-bool Input::TextInputActive() { return state.textInputActive; }
-bool Input::HasFocus() { return state.input.HasFocus(); }
-Event<bool>& Input::ApplicationFocusChanged() { return state.input.FocusChanged(); }
-bool Input::QuitRequested() { return state.input.QuitRequested(); }
+bool Input::TextInputActive() { return inputService.textInputActive; }
+bool Input::HasFocus() { return inputService.input.HasFocus(); }
+Event<bool>& Input::ApplicationFocusChanged() { return inputService.input.FocusChanged(); }
+bool Input::QuitRequested() { return inputService.input.QuitRequested(); }
 
 void Input::Reset() {
-    state.backend.reset();
-    state = State{};
+    inputService.backend.reset();
+    inputService = InputService{};
 }
 
 }  // namespace Engine

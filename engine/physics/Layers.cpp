@@ -7,12 +7,12 @@
 
 namespace Engine {
 namespace {
-struct State {
+struct LayersState {
     std::array<std::string, Layers::Count> names;
     std::array<uint32_t, Layers::Count> collides;  // bit b of collides[a]: layers a and b touch
     uint64_t revision = 0;
 
-    State() {
+    LayersState() {
         names[0] = "Default";
         names[1] = "Player";
         names[2] = "Enemy";
@@ -20,7 +20,7 @@ struct State {
         collides.fill(Layers::All);
     }
 };
-State state;
+LayersState layersState;
 
 bool InRange(int index) { return index >= 0 && index < Layers::Count; }
 }  // namespace
@@ -28,23 +28,23 @@ bool InRange(int index) { return index >= 0 && index < Layers::Count; }
 int Layers::NameToIndex(std::string_view name) {
     if (name.empty()) return -1;
     for (int i = 0; i < Count; ++i)
-        if (state.names[size_t(i)] == name) return i;
+        if (layersState.names[size_t(i)] == name) return i;
     return -1;
 }
 
-std::string_view Layers::IndexToName(int index) { return InRange(index) ? std::string_view(state.names[size_t(index)]) : ""; }
+std::string_view Layers::IndexToName(int index) { return InRange(index) ? std::string_view(layersState.names[size_t(index)]) : ""; }
 
 void Layers::SetName(int index, std::string name) {
     if (!InRange(index)) {
         Log::Error("Layers", fmt::format("cannot name layer {} '{}': layers are 0 to {}", index, name, Count - 1));
         return;
     }
-    state.names[size_t(index)] = std::move(name);
+    layersState.names[size_t(index)] = std::move(name);
 }
 
 uint32_t Layers::Mask(int index) { return InRange(index) ? 1u << index : 0u; }
 
-bool Layers::Collide(int a, int b) { return InRange(a) && InRange(b) && (state.collides[size_t(a)] & (1u << b)) != 0; }
+bool Layers::Collide(int a, int b) { return InRange(a) && InRange(b) && (layersState.collides[size_t(a)] & (1u << b)) != 0; }
 
 void Layers::SetCollision(int a, int b, bool collide) {
     if (!InRange(a) || !InRange(b)) {
@@ -52,17 +52,17 @@ void Layers::SetCollision(int a, int b, bool collide) {
         return;
     }
     auto set = [collide](uint32_t& row, int bit) { row = collide ? row | (1u << bit) : row & ~(1u << bit); };
-    set(state.collides[size_t(a)], b);
-    set(state.collides[size_t(b)], a);
-    ++state.revision;
+    set(layersState.collides[size_t(a)], b);
+    set(layersState.collides[size_t(b)], a);
+    ++layersState.revision;
 }
 
-uint64_t Layers::Revision() { return state.revision; }
+uint64_t Layers::Revision() { return layersState.revision; }
 
 void Layers::Reset() {
-    uint64_t revision = state.revision;
-    state = State{};
-    state.revision = revision + 1;  // worlds that outlive a reset still refilter
+    uint64_t revision = layersState.revision;
+    layersState = LayersState{};
+    layersState.revision = revision + 1;  // worlds that outlive a reset still refilter
 }
 
 }  // namespace Engine

@@ -23,7 +23,7 @@ using Table = std::map<std::string, std::string, std::less<>>;
 constexpr const char* logSource = "Localization";
 constexpr const char* englishCode = "en";
 
-struct State {
+struct LocalizationState {
     std::optional<fs::path> folder;  // set by Initialize
     std::string language = englishCode;
     Table english;
@@ -31,8 +31,8 @@ struct State {
     std::set<std::string, std::less<>> warnedKeys;
 };
 
-State& Current() {
-    static State state;
+LocalizationState& Current() {
+    static LocalizationState state;
     return state;
 }
 
@@ -102,7 +102,7 @@ fs::path TableFile(const fs::path& folder, std::string_view language) {
     return folder / fmt::format("{}.json", language);
 }
 
-void ApplyLanguage(State& state, std::string requested) {
+void ApplyLanguage(LocalizationState& state, std::string requested) {
     std::string language = Lowercase(std::move(requested));
     state.current.clear();
     state.language = englishCode;
@@ -154,7 +154,7 @@ std::string Expand(std::string_view text, std::span<const std::string> args) {
 
 void Localization::Initialize(fs::path localizationFolder, std::string requestedLanguage) {
     Reset();
-    State& state = Current();
+    LocalizationState& state = Current();
     state.folder = std::move(localizationFolder);
     fs::path englishFile = TableFile(*state.folder, englishCode);
     if (auto table = LoadTable(englishFile)) {
@@ -168,7 +168,7 @@ void Localization::Initialize(fs::path localizationFolder, std::string requested
 }
 
 std::string Localization::Get(std::string_view key) {
-    State& state = Current();
+    LocalizationState& state = Current();
     if (const std::string* text = Find(state.current, key)) return *text;
     if (const std::string* text = Find(state.english, key)) return *text;
     if (!state.warnedKeys.contains(key)) {
@@ -194,6 +194,6 @@ void Localization::SetLanguage(std::string language) {
     ApplyLanguage(Current(), std::move(language));
 }
 
-void Localization::Reset() { Current() = State{}; }
+void Localization::Reset() { Current() = LocalizationState{}; }
 
 }  // namespace Engine

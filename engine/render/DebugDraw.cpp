@@ -17,61 +17,61 @@ struct ProviderEntry {
     int id;
     DebugDraw::Provider provider;
 };
-struct State {
+struct DebugDrawState {
     bool enabled = false;
     std::vector<Segment> segments;
     std::vector<ProviderEntry> providers;
     int nextProviderId = 1;
 };
-State state;
+DebugDrawState debugDrawState;
 }  // namespace
 
-bool DebugDraw::Enabled() { return state.enabled; }
+bool DebugDraw::Enabled() { return debugDrawState.enabled; }
 
 void DebugDraw::SetEnabled(bool enabled) {
-    state.enabled = enabled;
-    if (!enabled) state.segments.clear();
+    debugDrawState.enabled = enabled;
+    if (!enabled) debugDrawState.segments.clear();
 }
 
 void DebugDraw::Line(Vector2 from, Vector2 to, Color color) {
-    if (state.enabled) state.segments.push_back({from, to, color});
+    if (debugDrawState.enabled) debugDrawState.segments.push_back({from, to, color});
 }
 
 void DebugDraw::Circle(Vector2 centre, float radius, Color color) {
-    if (!state.enabled) return;
+    if (!debugDrawState.enabled) return;
     Vector2 previous = centre + Vector2{radius, 0};
     for (int i = 1; i <= CircleSegments; ++i) {
         Vector2 next = centre + Math::Rotate({radius, 0}, 360.f * float(i) / CircleSegments);
-        state.segments.push_back({previous, next, color});
+        debugDrawState.segments.push_back({previous, next, color});
         previous = next;
     }
 }
 
 void DebugDraw::Polygon(std::span<const Vector2> points, Color color, bool closed) {
-    if (!state.enabled || points.size() < 2) return;
-    for (size_t i = 0; i + 1 < points.size(); ++i) state.segments.push_back({points[i], points[i + 1], color});
-    if (closed && points.size() > 2) state.segments.push_back({points.back(), points.front(), color});
+    if (!debugDrawState.enabled || points.size() < 2) return;
+    for (size_t i = 0; i + 1 < points.size(); ++i) debugDrawState.segments.push_back({points[i], points[i + 1], color});
+    if (closed && points.size() > 2) debugDrawState.segments.push_back({points.back(), points.front(), color});
 }
 
 int DebugDraw::AddProvider(Provider provider) {
-    int id = state.nextProviderId++;
-    state.providers.push_back({id, std::move(provider)});
+    int id = debugDrawState.nextProviderId++;
+    debugDrawState.providers.push_back({id, std::move(provider)});
     return id;
 }
 
 void DebugDraw::RemoveProvider(int id) {
-    std::erase_if(state.providers, [id](const ProviderEntry& e) { return e.id == id; });
+    std::erase_if(debugDrawState.providers, [id](const ProviderEntry& e) { return e.id == id; });
 }
 
 void DebugDraw::DrawPass(RenderContext& context) {
-    auto providers = state.providers;  // a provider may remove itself
+    auto providers = debugDrawState.providers;  // a provider may remove itself
     for (auto& entry : providers) entry.provider();
     if (context.GetCamera())
-        for (const Segment& s : state.segments)
+        for (const Segment& s : debugDrawState.segments)
             context.DrawLine(context.WorldToScreen(s.from), context.WorldToScreen(s.to), LineWidthPixels, s.color);
-    state.segments.clear();
+    debugDrawState.segments.clear();
 }
 
-void DebugDraw::Reset() { state = State{}; }
+void DebugDraw::Reset() { debugDrawState = DebugDrawState{}; }
 
 }  // namespace Engine

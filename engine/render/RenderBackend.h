@@ -48,6 +48,9 @@ public:
     [[nodiscard]] virtual float PixelsPerWindowPoint() const { return 1; }
     /// False when nothing is ever drawn, so sprites skip rasterising.
     [[nodiscard]] virtual bool DrawsPixels() const = 0;
+    /// False when every draw would be dropped unseen and unrecorded: the renderer then skips the whole frame, since
+    /// no one could tell it from a drawn one.
+    [[nodiscard]] virtual bool TakesDraws() const { return true; }
 
     /// Starts a frame: the whole target is cleared to black and the clip removed.
     virtual void BeginFrame() = 0;

@@ -30,7 +30,7 @@ struct OverlayEntry {
     Renderer::OverlayPass pass;
 };
 
-struct State {
+struct RendererState {
     std::unique_ptr<RenderBackend> backend = std::make_unique<NullRenderBackend>(DefaultNullSize);
     std::vector<OverlayEntry> overlays;
     int nextOverlayId = 1;
@@ -38,11 +38,11 @@ struct State {
     ERenderQuality quality = ERenderQuality::Full;
     std::vector<SortKey> sorted;  // reused every frame
 };
-State state;
+RendererState rendererState;
 
 void DrawWorld(RenderContext& context, const Camera& camera) {
     float nearest = camera.GetTransform().Position().z + camera.NearClip();
-    auto& keys = state.sorted;
+    auto& keys = rendererState.sorted;
     keys.clear();
     for (const Visual* visual : Visual::All()) {
         if (!visual->IsRunning()) continue;
@@ -67,14 +67,15 @@ void DrawWorld(RenderContext& context, const Camera& camera) {
 void Renderer::Use(std::unique_ptr<RenderBackend> backend) {
     assert(backend && "Renderer::Use: the backend must not be null");
     if (!backend) return;
-    state.backend = std::move(backend);
+    rendererState.backend = std::move(backend);
 }
 
-RenderBackend& Renderer::Backend() { return *state.backend; }
+RenderBackend& Renderer::Backend() { return *rendererState.backend; }
 
 void Renderer::RenderFrame() {
     static RenderContext context;  // one for the program: its buffers stay allocated between frames
-    RenderBackend& backend = *state.backend;
+    RenderBackend& backend = *rendererState.backend;
+    if (!backend.TakesDraws()) return;  // drawing is free of side effects: a skipped frame changes nothing else
     backend.BeginFrame();
     Rect view = ViewRect();
     Camera* camera = Camera::Main();
@@ -84,7 +85,7 @@ void Renderer::RenderFrame() {
     if (camera) DrawWorld(context, *camera);
     if (DebugDraw::Enabled()) DebugDraw::DrawPass(context);
     // Overlay passes may add or remove passes; a copy keeps this frame's list stable.
-    auto overlays = state.overlays;
+    auto overlays = rendererState.overlays;
     for (auto& entry : overlays) {
         context.SetClip(std::nullopt);
         entry.pass(context);
@@ -93,23 +94,23 @@ void Renderer::RenderFrame() {
 }
 
 int Renderer::AddOverlayPass(OverlayPass pass) {
-    int id = state.nextOverlayId++;
-    state.overlays.push_back({id, std::move(pass)});
+    int id = rendererState.nextOverlayId++;
+    rendererState.overlays.push_back({id, std::move(pass)});
     return id;
 }
 
 void Renderer::RemoveOverlayPass(int id) {
-    std::erase_if(state.overlays, [id](const OverlayEntry& e) { return e.id == id; });
+    std::erase_if(rendererState.overlays, [id](const OverlayEntry& e) { return e.id == id; });
 }
 
-void Renderer::SetLetterboxAspect(float widthOverHeight) { state.letterboxAspect = std::max(0.f, widthOverHeight); }
+void Renderer::SetLetterboxAspect(float widthOverHeight) { rendererState.letterboxAspect = std::max(0.f, widthOverHeight); }
 
 Rect Renderer::ViewRect() {
-    Vector2 output = state.backend->OutputSize();
-    if (state.letterboxAspect <= 0 || output.x <= 0 || output.y <= 0) return {0, 0, output.x, output.y};
+    Vector2 output = rendererState.backend->OutputSize();
+    if (rendererState.letterboxAspect <= 0 || output.x <= 0 || output.y <= 0) return {0, 0, output.x, output.y};
     // Whole pixels, so sprites are not resampled at half-pixel offsets.
-    float width = std::min(output.x, std::round(output.y * state.letterboxAspect));
-    float height = std::min(output.y, std::round(width / state.letterboxAspect));
+    float width = std::min(output.x, std::round(output.y * rendererState.letterboxAspect));
+    float height = std::min(output.y, std::round(width / rendererState.letterboxAspect));
     return {std::floor((output.x - width) / 2), std::floor((output.y - height) / 2), width, height};
 }
 
@@ -119,25 +120,25 @@ Vector2 Renderer::ScreenSize() {
 }
 
 Vector2 Renderer::WindowToScreen(Vector2 windowPoint) {
-    Vector2 target = windowPoint * state.backend->PixelsPerWindowPoint();
+    Vector2 target = windowPoint * rendererState.backend->PixelsPerWindowPoint();
     Rect view = ViewRect();
     return {target.x - view.x, view.y + view.height - target.y};
 }
 
-ERenderQuality Renderer::Quality() { return state.quality; }
+ERenderQuality Renderer::Quality() { return rendererState.quality; }
 
-void Renderer::SetQuality(ERenderQuality quality) { state.quality = quality; }
+void Renderer::SetQuality(ERenderQuality quality) { rendererState.quality = quality; }
 
 float Renderer::SpritePixelsPerUnit() {
     float full = ScreenSize().y / (2 * Camera::DefaultSize);
-    return state.quality == ERenderQuality::Low ? full / 2 : full;
+    return rendererState.quality == ERenderQuality::Low ? full / 2 : full;
 }
 
-bool Renderer::SaveScreenshotPng(const std::filesystem::path& path) { return state.backend->SaveScreenshotPng(path); }
+bool Renderer::SaveScreenshotPng(const std::filesystem::path& path) { return rendererState.backend->SaveScreenshotPng(path); }
 
 void Renderer::Reset() {
-    state.backend.reset();  // the old backend goes before the new one exists: only one holds the display
-    state = State{};
+    rendererState.backend.reset();  // the old backend goes before the new one exists: only one holds the display
+    rendererState = RendererState{};
 }
 
 }  // namespace Engine

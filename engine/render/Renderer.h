@@ -28,7 +28,7 @@ public:
     /// The installed backend; after Reset a null backend of 540 × 960 pixels.
     [[nodiscard]] static RenderBackend& Backend();
 
-    /// Draws one frame; Boot runs it at the frame loop's render stage.
+    /// Draws one frame; Boot runs it at the frame loop's render stage. Nothing at all when the backend takes no draws.
     static void RenderFrame();
 
     /// Adds a pass drawn after the world and debug passes; returns an id for RemoveOverlayPass.

@@ -10,37 +10,37 @@ namespace Engine {
 namespace {
 const std::vector<std::string> standardNames{"Default", "Foreground", "New Layer 2"};
 
-struct State {
+struct SortingLayersState {
     std::vector<std::string> names = standardNames;
     std::set<std::string, std::less<>> reportedUnknown;
     uint64_t version = 1;
 };
-State state;
+SortingLayersState sortingLayersState;
 }  // namespace
 
 void SortingLayers::Set(std::vector<std::string> names) {
     if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
-    state.names = std::move(names);
-    state.reportedUnknown.clear();
-    ++state.version;
+    sortingLayersState.names = std::move(names);
+    sortingLayersState.reportedUnknown.clear();
+    ++sortingLayersState.version;
 }
 
-const std::vector<std::string>& SortingLayers::Names() { return state.names; }
+const std::vector<std::string>& SortingLayers::Names() { return sortingLayersState.names; }
 
 int SortingLayers::IndexOf(std::string_view name) {
-    for (size_t i = 0; i < state.names.size(); ++i)
-        if (state.names[i] == name) return int(i);
-    if (state.reportedUnknown.insert(std::string(name)).second)
+    for (size_t i = 0; i < sortingLayersState.names.size(); ++i)
+        if (sortingLayersState.names[i] == name) return int(i);
+    if (sortingLayersState.reportedUnknown.insert(std::string(name)).second)
         Log::Warning("SortingLayers", fmt::format("unknown sorting layer '{}': drawn on \"Default\"", name));
     return IndexOf("Default");
 }
 
-uint64_t SortingLayers::Version() { return state.version; }
+uint64_t SortingLayers::Version() { return sortingLayersState.version; }
 
 void SortingLayers::Reset() {
-    uint64_t version = state.version;
-    state = State{};
-    state.version = version + 1;
+    uint64_t version = sortingLayersState.version;
+    sortingLayersState = SortingLayersState{};
+    sortingLayersState.version = version + 1;
 }
 
 }  // namespace Engine

@@ -15,14 +15,14 @@
 
 namespace Engine {
 namespace {
-struct State {
+struct RoutinesState {
     std::vector<std::shared_ptr<RoutineState>> routines;  // in start order; finished ones removed after a walk
     bool walking = false;
     int routinesHook = 0;
     int endOfFrameHook = 0;
     Subscription deactivatedSubscription;  // from Install to the next Install
 };
-State state;
+RoutinesState routinesState;
 
 /// IsRunning() once the host is created; unlike that flag also true inside its OnCreated, so a
 /// creation step can start routines.
@@ -81,11 +81,11 @@ bool IsOver(RoutineState& routine) {
 }
 
 void Walk(EFrameStage stage) {
-    state.walking = true;
+    routinesState.walking = true;
     // Routines started during the walk are appended past `count`.
-    size_t count = state.routines.size();
+    size_t count = routinesState.routines.size();
     for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<RoutineState> routine = state.routines[i];
+        std::shared_ptr<RoutineState> routine = routinesState.routines[i];
         if (routine->finished) continue;
         if (Component* host = routine->host.Get(); !host || !CanRunOn(*host)) {
             Stop(*routine);
@@ -93,8 +93,8 @@ void Walk(EFrameStage stage) {
         }
         if (routine->wait->Stage() == stage && IsOver(*routine)) Resume(*routine);
     }
-    state.walking = false;
-    std::erase_if(state.routines, [](const auto& routine) { return routine->finished; });
+    routinesState.walking = false;
+    std::erase_if(routinesState.routines, [](const auto& routine) { return routine->finished; });
 }
 }  // namespace
 
@@ -111,7 +111,7 @@ RoutineHandle StartRoutine(Component& host, Routine routine) {
     started->root = routine.Release();
     started->resumeAt = started->root;
     started->root.promise().Attach(*started, {});
-    state.routines.push_back(started);
+    routinesState.routines.push_back(started);
     Resume(*started);
     return RoutineHandle(started);
 }
@@ -124,28 +124,28 @@ void StopAllRoutines(const Component& host) {
     // Routines that destructors of released locals start are left running, as if started after this call.
     // Every component that goes runs this over every routine, so only a match pays for the copy that keeps its
     // routine alive while Stop runs destructors.
-    size_t count = state.routines.size();
+    size_t count = routinesState.routines.size();
     for (size_t i = 0; i < count; ++i) {
-        if (state.routines[i]->host != &host) continue;
-        std::shared_ptr<RoutineState> routine = state.routines[i];
+        if (routinesState.routines[i]->host != &host) continue;
+        std::shared_ptr<RoutineState> routine = routinesState.routines[i];
         Stop(*routine);
     }
 }
 
 void Routines::Install() {
-    FrameLoop::RemoveHook(state.routinesHook);
-    FrameLoop::RemoveHook(state.endOfFrameHook);
-    state.routinesHook = FrameLoop::AddHook(EFrameStage::Routines, [] { Walk(EFrameStage::Routines); });
-    state.endOfFrameHook = FrameLoop::AddHook(EFrameStage::EndOfFrame, [] { Walk(EFrameStage::EndOfFrame); });
-    state.deactivatedSubscription = World::Deactivated().Add([](Component& host) { StopAllRoutines(host); });
+    FrameLoop::RemoveHook(routinesState.routinesHook);
+    FrameLoop::RemoveHook(routinesState.endOfFrameHook);
+    routinesState.routinesHook = FrameLoop::AddHook(EFrameStage::Routines, [] { Walk(EFrameStage::Routines); });
+    routinesState.endOfFrameHook = FrameLoop::AddHook(EFrameStage::EndOfFrame, [] { Walk(EFrameStage::EndOfFrame); });
+    routinesState.deactivatedSubscription = World::Deactivated().Add([](Component& host) { StopAllRoutines(host); });
 }
 
 void Routines::Reset() {
-    assert(!state.walking && "Routines::Reset during a walk: call it between frames");
+    assert(!routinesState.walking && "Routines::Reset during a walk: call it between frames");
     // Released locals may start routines; those are stopped too.
-    while (!state.routines.empty()) {
-        auto routines = std::move(state.routines);
-        state.routines.clear();
+    while (!routinesState.routines.empty()) {
+        auto routines = std::move(routinesState.routines);
+        routinesState.routines.clear();
         for (auto& routine : routines) Stop(*routine);
     }
 }

@@ -43,15 +43,15 @@ void FrameLoop::Tick(float realSeconds) {
     RunStage(EFrameStage::Input);
     for (int i = 0; i < steps; ++i) {
         Time::BeginPhysicsStep();
-        World::ForEachRunning(&Component::OnPhysicsStep, "OnPhysicsStep");
+        World::ForEachRunning(EFrameHook::PhysicsStep);
         RunStage(EFrameStage::AfterPhysicsStep);
     }
     Time::EndPhysicsSteps();
     World::RunPendingFirstFrames();
-    World::ForEachRunning(&Component::OnFrame, "OnFrame");
+    World::ForEachRunning(EFrameHook::Frame);
     RunStage(EFrameStage::Routines);
     RunStage(EFrameStage::Tweens);
-    World::ForEachRunning(&Component::OnAfterFrame, "OnAfterFrame");
+    World::ForEachRunning(EFrameHook::AfterFrame);
     RunStage(EFrameStage::Layout);
     RunStage(EFrameStage::Render);
     RunStage(EFrameStage::EndOfFrame);

@@ -17,7 +17,7 @@ namespace Engine {
 namespace {
 constexpr float DefaultDragThreshold = 20;  // reference pixels: about 2 mm on a phone
 
-struct State {
+struct RouterState {
     float dragThreshold = DefaultDragThreshold;
     bool overUi = false;
     std::vector<Ref<Component>> hovered;  // handlers on the hovered entity and its ancestors
@@ -29,7 +29,7 @@ struct State {
     bool dragging = false;   // moved past the threshold while down
     bool dragTaken = false;  // and a handler took the drag, so the press can no longer click
 };
-State state;
+RouterState routerState;
 
 IPointerHandler* HandlerOf(Component* component) {
     if (!component || !component->IsRunning()) return nullptr;
@@ -61,15 +61,15 @@ void Hover(Entity* top, const PointerEvent& event) {
     auto contains = [](const std::vector<Ref<Component>>& list, const Ref<Component>& item) {
         return std::find(list.begin(), list.end(), item) != list.end();
     };
-    std::vector<Ref<Component>> before = std::move(state.hovered);
-    state.hovered = now;
+    std::vector<Ref<Component>> before = std::move(routerState.hovered);
+    routerState.hovered = now;
     for (auto& gone : before)
         if (!contains(now, gone)) Send(gone, &IPointerHandler::OnPointerExit, "OnPointerExit", event);
     for (auto& came : now)
         if (!contains(before, came)) Send(came, &IPointerHandler::OnPointerEnter, "OnPointerEnter", event);
 }
 
-float ThresholdPixels() { return state.dragThreshold * Renderer::ScreenSize().y / 1920.f; }
+float ThresholdPixels() { return routerState.dragThreshold * Renderer::ScreenSize().y / 1920.f; }
 
 void HitVisit(const UiRect& rect, Vector2 world, std::vector<Entity*>& hits) {
     if (!rect.IsLaidOut()) return;
@@ -94,46 +94,46 @@ void HitVisit(const UiRect& rect, Vector2 world, std::vector<Entity*>& hits) {
 }
 
 void BeginPress(Entity* top, const PointerEvent& event) {
-    state.pressing = true;
-    state.dragging = false;
-    state.pressPosition = event.position;
-    state.pressTarget = FindHandler(top, &IPointerHandler::AcceptsPress);
-    state.dragCandidate = FindHandler(top, &IPointerHandler::AcceptsDrag);
-    state.dragTarget.Reset();
-    state.dragTaken = false;
-    Send(state.pressTarget, &IPointerHandler::OnPointerPress, "OnPointerPress", event);
+    routerState.pressing = true;
+    routerState.dragging = false;
+    routerState.pressPosition = event.position;
+    routerState.pressTarget = FindHandler(top, &IPointerHandler::AcceptsPress);
+    routerState.dragCandidate = FindHandler(top, &IPointerHandler::AcceptsDrag);
+    routerState.dragTarget.Reset();
+    routerState.dragTaken = false;
+    Send(routerState.pressTarget, &IPointerHandler::OnPointerPress, "OnPointerPress", event);
 }
 
 void FollowDrag(const PointerEvent& event) {
-    if (!state.dragging) {
-        if (Vector2::Distance(event.position, state.pressPosition) < ThresholdPixels()) return;
-        state.dragging = true;
-        state.dragTarget = state.dragCandidate;
+    if (!routerState.dragging) {
+        if (Vector2::Distance(event.position, routerState.pressPosition) < ThresholdPixels()) return;
+        routerState.dragging = true;
+        routerState.dragTarget = routerState.dragCandidate;
         // A finger slides a little on a tap: with nothing to take the drag the press stays a press.
-        if (!HandlerOf(state.dragTarget.Get())) return;
-        state.dragTaken = true;
+        if (!HandlerOf(routerState.dragTarget.Get())) return;
+        routerState.dragTaken = true;
         // The drag takes the pointer from a pressed control that is not dragging: it is released without a click.
-        if (state.pressTarget && state.pressTarget != state.dragTarget) {
-            Send(state.pressTarget, &IPointerHandler::OnPointerRelease, "OnPointerRelease", event);
-            state.pressTarget.Reset();
+        if (routerState.pressTarget && routerState.pressTarget != routerState.dragTarget) {
+            Send(routerState.pressTarget, &IPointerHandler::OnPointerRelease, "OnPointerRelease", event);
+            routerState.pressTarget.Reset();
         }
-        Send(state.dragTarget, &IPointerHandler::OnDragStart, "OnDragStart", event);
-        Send(state.dragTarget, &IPointerHandler::OnDrag, "OnDrag", event);
+        Send(routerState.dragTarget, &IPointerHandler::OnDragStart, "OnDragStart", event);
+        Send(routerState.dragTarget, &IPointerHandler::OnDrag, "OnDrag", event);
         return;
     }
-    if (event.delta != Vector2{}) Send(state.dragTarget, &IPointerHandler::OnDrag, "OnDrag", event);
+    if (event.delta != Vector2{}) Send(routerState.dragTarget, &IPointerHandler::OnDrag, "OnDrag", event);
 }
 
 void EndPress(Entity* top, const PointerEvent& event) {
-    Ref<Component> pressed = state.pressTarget;
-    bool dragTaken = state.dragTaken;
-    Ref<Component> dragged = dragTaken ? state.dragTarget : Ref<Component>();
-    state.pressing = false;
-    state.dragging = false;
-    state.dragTaken = false;
-    state.pressTarget.Reset();
-    state.dragTarget.Reset();
-    state.dragCandidate.Reset();
+    Ref<Component> pressed = routerState.pressTarget;
+    bool dragTaken = routerState.dragTaken;
+    Ref<Component> dragged = dragTaken ? routerState.dragTarget : Ref<Component>();
+    routerState.pressing = false;
+    routerState.dragging = false;
+    routerState.dragTaken = false;
+    routerState.pressTarget.Reset();
+    routerState.dragTarget.Reset();
+    routerState.dragCandidate.Reset();
     if (pressed) {
         Send(pressed, &IPointerHandler::OnPointerRelease, "OnPointerRelease", event);
         Component* component = pressed.Get();
@@ -159,10 +159,10 @@ std::vector<Entity*> PointerRouter::HitTest(Vector2 screen) {
 }
 
 void PointerRouter::Process() {
-    PointerEvent event{Input::PointerPosition(), Input::PointerDelta(), state.pressPosition, Input::Wheel()};
+    PointerEvent event{Input::PointerPosition(), Input::PointerDelta(), routerState.pressPosition, Input::Wheel()};
     std::vector<Entity*> hits = HitTest(event.position);
     Entity* top = hits.empty() ? nullptr : hits.front();
-    state.overUi = top != nullptr;
+    routerState.overUi = top != nullptr;
     Hover(top, event);
     if (event.wheel != Vector2{})
         Send(FindHandler(top, &IPointerHandler::AcceptsWheel), &IPointerHandler::OnWheel, "OnWheel", event);
@@ -170,15 +170,15 @@ void PointerRouter::Process() {
         event.pressPosition = event.position;
         BeginPress(top, event);
     }
-    if (!state.pressing) return;
+    if (!routerState.pressing) return;
     FollowDrag(event);
     if (Input::PointerReleasedThisFrame() || !Input::PointerHeld()) EndPress(top, event);
 }
 
-bool PointerRouter::IsPointerOverUi() { return state.overUi; }
-bool PointerRouter::IsDragging() { return state.pressing && state.dragging; }
-float PointerRouter::DragThreshold() { return state.dragThreshold; }
-void PointerRouter::SetDragThreshold(float referencePixels) { state.dragThreshold = std::max(0.f, referencePixels); }
-void PointerRouter::Reset() { state = State{}; }
+bool PointerRouter::IsPointerOverUi() { return routerState.overUi; }
+bool PointerRouter::IsDragging() { return routerState.pressing && routerState.dragging; }
+float PointerRouter::DragThreshold() { return routerState.dragThreshold; }
+void PointerRouter::SetDragThreshold(float referencePixels) { routerState.dragThreshold = std::max(0.f, referencePixels); }
+void PointerRouter::Reset() { routerState = RouterState{}; }
 
 }  // namespace Engine

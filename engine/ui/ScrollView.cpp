@@ -12,8 +12,8 @@
 
 namespace Engine {
 namespace {
-float& On(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float On(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& ScrollAxis(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float ScrollAxis(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float Min(const Rect& r, int axis) { return axis == 0 ? r.x : r.y; }
 float Extent(const Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
 
@@ -74,12 +74,12 @@ Vector2 ScrollView::EdgeOffset(Vector2 shift) const {
         // Content smaller than the view is held as if it were the view's size, around its pivot.
         float excess = (viewHigh - viewLow) - (high - low);
         if (excess > 0) {
-            float pivot = On(c->Pivot(), axis);
+            float pivot = ScrollAxis(c->Pivot(), axis);
             low -= excess * pivot;
             high += excess * (1 - pivot);
         }
-        if (low > viewLow) On(offset, axis) = viewLow - low;
-        else if (high < viewHigh) On(offset, axis) = viewHigh - high;
+        if (low > viewLow) ScrollAxis(offset, axis) = viewLow - low;
+        else if (high < viewHigh) ScrollAxis(offset, axis) = viewHigh - high;
     }
     return offset;
 }
@@ -100,7 +100,7 @@ Vector2 ScrollView::NormalizedPosition() const {
     Vector2 result;
     for (int axis = 0; axis < 2; ++axis) {
         float hidden = Extent(b.content, axis) - Extent(b.view, axis);
-        if (hidden > 0) On(result, axis) = (Min(b.view, axis) - Min(b.content, axis)) / hidden;
+        if (hidden > 0) ScrollAxis(result, axis) = (Min(b.view, axis) - Min(b.content, axis)) / hidden;
     }
     return result;
 }
@@ -113,8 +113,8 @@ void ScrollView::SetNormalizedPosition(Vector2 value) {
     for (int axis = 0; axis < 2; ++axis) {
         float hidden = Extent(b.content, axis) - Extent(b.view, axis);
         if (hidden <= 0) continue;
-        float wantedLow = Min(b.view, axis) - On(value, axis) * hidden;
-        On(position, axis) += wantedLow - Min(b.content, axis);
+        float wantedLow = Min(b.view, axis) - ScrollAxis(value, axis) * hidden;
+        ScrollAxis(position, axis) += wantedLow - Min(b.content, axis);
     }
     StopMovement();
     SetContentPosition(position);
@@ -194,9 +194,9 @@ void ScrollView::OnFrame() {
         Vector2 offset = movement == EScrollMovement::Unrestricted ? Vector2{} : EdgeOffset({});
         if (offset != Vector2{} || velocity != Vector2{}) {
             for (int axis = 0; axis < 2; ++axis) {
-                float& speed = On(velocity, axis);
-                float& at = On(position, axis);
-                float over = On(offset, axis);
+                float& speed = ScrollAxis(velocity, axis);
+                float& at = ScrollAxis(position, axis);
+                float over = ScrollAxis(offset, axis);
                 if (!(axis == 0 ? horizontal : vertical)) {
                     speed = 0;
                 } else if (movement == EScrollMovement::Elastic && over != 0) {

@@ -19,7 +19,7 @@ Engine::Event<> EventBus::LevelCreated;
 
 namespace {
 // At program start: the events are defined in this file, so any program that uses one links this registration.
-const bool registered = (StaticRegistries::Add(&EventBus::Clear), true);
+const bool eventBusRegistered = (StaticRegistries::Add(&EventBus::Clear), true);
 }  // namespace
 
 void EventBus::Clear() {

@@ -44,6 +44,9 @@ public:
     /// Gives the loaded document's deck its default content when it has none of the right size
     /// (CardsManager::CheckForDefaultDeck); start-up calls it. Nothing without a loaded document.
     static void CheckForDefaultDeck();
+    /// Brings the loaded document's chest timers up to date (ChestsManager::CheckChests) and has them refreshed
+    /// whenever the window regains focus; start-up calls it. Nothing without a loaded document.
+    static void CheckChests();
     /// The general parameter asset. When its file is missing or unreadable (an authoring error, logged by the
     /// asset loader) this is a record with the default values, and the next call tries the file again.
     [[nodiscard]] static const ::Tarvolin::GeneralParameters& GeneralParameters();

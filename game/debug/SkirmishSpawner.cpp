@@ -19,6 +19,7 @@
 #include "game/combat/Building.h"
 #include "game/combat/BuildingPiece.h"
 #include "game/combat/Unit.h"
+#include "game/core/Configs/CardsBank.h"
 #include "game/core/EventBus.h"
 #include "game/debug/DebugBattlefield.h"
 #include "game/debug/DebugUnitPlacer.h"
@@ -33,6 +34,16 @@ constexpr float UnitHalfHeight = 0.4f;
 constexpr float BuildingClearance = 0.4f;
 /// An arena's ground is not flat: the units start this much higher and fall the rest of the way.
 constexpr float ArenaDrop = 0.3f;
+
+/// How many units `kind`'s UnitSpawn card places in a match (the first such card, in authored order); none when
+/// CardsBank is missing or has no spawn card for the kind.
+std::optional<int> SpawnCardUnits(const Gameplay::Units::UnitID& kind) {
+    const Meta::Cards::CardsBank* cards = Meta::Cards::CardsBank::Instance();
+    if (!cards) return std::nullopt;
+    for (const Meta::Cards::CardConfig& card : cards->Items())
+        if (card.CardType() == Meta::Cards::ECardType::UnitSpawn && card.UnitID() == kind) return card.UnitsCount();
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -72,14 +83,24 @@ void SkirmishSpawner::SetBuildings(Gameplay::Buildings::Building* player, Gamepl
 }
 
 void SkirmishSpawner::OnFirstFrame() {
+    auto lineup = [&](Gameplay::EUnitTeam team) {
+        const auto& kinds = team == Gameplay::EUnitTeam::Player ? playerKinds : enemyKinds;
+        return Lineup(kinds.empty() ? std::vector{unit} : kinds);
+    };
+    auto playerLineup = lineup(Gameplay::EUnitTeam::Player);
+    auto enemyLineup = lineup(Gameplay::EUnitTeam::Enemy);
+    if (!playerLineup || !enemyLineup) {
+        // A fight of a guessed size would be compared with real ones; ending without a result makes scripts say so.
+        decided = failed = true;
+        return;
+    }
     Gameplay::Level* battlefield = arena ? PlaceArena() : nullptr;
     auto home = [&](Gameplay::EUnitTeam team) {
         if (battlefield) return battlefield->GetBuilding(team);
         return (team == Gameplay::EUnitTeam::Player ? playerBuilding : enemyBuilding).Get();
     };
     auto place = [&](Gameplay::EUnitTeam team) {
-        const auto& kinds = team == Gameplay::EUnitTeam::Player ? playerKinds : enemyKinds;
-        PlaceSide(team, kinds.empty() ? std::vector{unit} : kinds, home(team));
+        PlaceSide(team, team == Gameplay::EUnitTeam::Player ? *playerLineup : *enemyLineup, home(team));
     };
     // Units act in the order they were placed, so between equals the side placed first strikes first every frame
     // and wins every mirror match. Which side that is alternates with the seed: a table over consecutive seeds
@@ -88,6 +109,27 @@ void SkirmishSpawner::OnFirstFrame() {
     place(playerFirst ? Gameplay::EUnitTeam::Player : Gameplay::EUnitTeam::Enemy);
     place(playerFirst ? Gameplay::EUnitTeam::Enemy : Gameplay::EUnitTeam::Player);
     Engine::StartRoutine(*this, Fight(home(Gameplay::EUnitTeam::Player) || home(Gameplay::EUnitTeam::Enemy)));
+}
+
+std::optional<std::vector<Gameplay::Units::UnitID>> SkirmishSpawner::Lineup(
+    const std::vector<Gameplay::Units::UnitID>& kinds) const {
+    std::vector<int> counts;
+    for (const Gameplay::Units::UnitID& kind : kinds) {
+        std::optional<int> count = unitsFromCards ? SpawnCardUnits(kind) : unitsPerSide;
+        if (!count) {
+            Engine::Log::Error("Skirmish", fmt::format("unit {} has no UnitSpawn card in CardsBank to count its units "
+                                                       "by; the fight does not start",
+                                                       kind.ID()));
+            return std::nullopt;
+        }
+        counts.push_back(*count);
+    }
+    std::vector<Gameplay::Units::UnitID> lineup;
+    int most = counts.empty() ? 0 : std::ranges::max(counts);
+    for (int round = 0; round < most; ++round)
+        for (size_t i = 0; i < kinds.size(); ++i)
+            if (counts[i] > round) lineup.push_back(kinds[i]);
+    return lineup;
 }
 
 Gameplay::Level* SkirmishSpawner::PlaceArena() {
@@ -120,17 +162,15 @@ int SkirmishSpawner::ColumnsBefore(const Gameplay::Buildings::Building& home) co
     return std::clamp(room < 0 ? 1 : int(room / spacing) + 1, 1, columns);
 }
 
-void SkirmishSpawner::PlaceSide(Gameplay::EUnitTeam team, const std::vector<Gameplay::Units::UnitID>& kinds,
+void SkirmishSpawner::PlaceSide(Gameplay::EUnitTeam team, const std::vector<Gameplay::Units::UnitID>& lineup,
                                 const Gameplay::Buildings::Building* home) {
     // Units of one side collide with each other, so no two may start overlapping: between the buildings the ranks
     // stop short of the nearest piece and grow upward instead.
     int perRank = home ? ColumnsBefore(*home) : columns;
     float lift = home ? ArenaDrop : 0;
-    int count = unitsPerSide * static_cast<int>(kinds.size());
-    for (int i = 0; i < count; ++i) {
-        const Gameplay::Units::UnitID& kind = kinds[static_cast<size_t>(i) % kinds.size()];
-        Gameplay::Units::Unit* fighter =
-            DebugUnitPlacer::Place(kind, team, RankPosition(team, i, perRank, lift), "Skirmish");
+    for (size_t i = 0; i < lineup.size(); ++i) {
+        Gameplay::Units::Unit* fighter = DebugUnitPlacer::Place(
+            lineup[i], team, RankPosition(team, static_cast<int>(i), perRank, lift), "Skirmish");
         if (!fighter) return;  // logged; every further copy would fail the same way
         placed.emplace_back(fighter);
     }

@@ -32,7 +32,9 @@ namespace Tarvolin::Debug {
 /// SetKinds names) for each side on the flat ground, the player's left of the centre facing right and the
 /// opponent's mirrored, in ranks of `columns` spaced like a card's units; activateDelay seconds later every one of
 /// them starts fighting. Units act in the order they were placed, so the side placed first (the player on an odd
-/// seed, the opponent on an even one) strikes first between equals. With an arena (SetArena) the fight stands on
+/// seed, the opponent on an even one) strikes first between equals. With SetUnitsFromCards each kind instead places
+/// what one of its spawn cards places in a match (the UnitSpawn card's unitsCount in CardsBank), so a table compares
+/// card choices rather than equal numbers of units. With an arena (SetArena) the fight stands on
 /// that arena's ground between both sides' `building`, the ranks shortened to fit between them. When a side has no
 /// units left, or timeLimit seconds of fight have passed, it logs one info line "skirmish result:
 /// winner=<Player|Enemy|none> seconds=<s> player=<n> enemy=<n>" (units left) so scripts can compare kinds; the
@@ -48,13 +50,19 @@ public:
     /// Takes effect when the units are placed (before the first frame); later calls change nothing.
     void SetUnitsPerSide(int count) { unitsPerSide = count; }
     [[nodiscard]] int UnitsPerSide() const { return unitsPerSide; }
+    /// Each kind places its spawn card's unitsCount instead of unitsPerSide. Takes effect when the units are placed;
+    /// a kind without a UnitSpawn card then places nothing for either side and the fight does not start (logged).
+    void SetUnitsFromCards(bool fromCards) { unitsFromCards = fromCards; }
     /// The kinds `team` places instead of the authored one, unitsPerSide of each, mixed along the ranks. Takes
     /// effect when the units are placed; an empty list keeps the authored kind.
     void SetKinds(Gameplay::EUnitTeam team, std::vector<Gameplay::Units::UnitID> kinds);
     /// The units placed so far that still exist.
     [[nodiscard]] std::vector<Gameplay::Units::Unit*> Units() const;
-    /// The result line has been logged.
+    /// The result line has been logged, or the sides could not be counted from the cards (Failed) and no fight
+    /// will give one.
     [[nodiscard]] bool IsDecided() const { return decided; }
+    /// A kind had no spawn card to count its units by (logged): nothing was placed and no result will come.
+    [[nodiscard]] bool Failed() const { return failed; }
 
     /// "unit" (a UnitID), "unitsPerSide", "columns", "spacing" and "rankHeight" (world units), "frontX" (distance
     /// of the front rank from the centre), "groundY" (the ground's top), "activateDelay" (seconds), "timeLimit"
@@ -67,7 +75,11 @@ public:
 private:
     /// The Level the arena's buildings stand on; null, logged, when `level` has none.
     [[nodiscard]] Gameplay::Level* PlaceArena();
-    void PlaceSide(Gameplay::EUnitTeam team, const std::vector<Gameplay::Units::UnitID>& kinds,
+    /// The units a side places, in placement order: each kind's count (unitsPerSide, or its spawn card's), the
+    /// kinds taking turns so they mix along the ranks. Nothing, logged, when a kind's card is missing.
+    [[nodiscard]] std::optional<std::vector<Gameplay::Units::UnitID>> Lineup(
+        const std::vector<Gameplay::Units::UnitID>& kinds) const;
+    void PlaceSide(Gameplay::EUnitTeam team, const std::vector<Gameplay::Units::UnitID>& lineup,
                    const Gameplay::Buildings::Building* home);
     /// Where the i-th unit of a side starts, in ranks of `perRank`, `lift` above the ground's authored top.
     [[nodiscard]] Engine::Vector3 RankPosition(Gameplay::EUnitTeam team, int i, int perRank, float lift) const;
@@ -93,7 +105,9 @@ private:
     std::optional<int> arena;
     Engine::Ref<Gameplay::Buildings::Building> playerBuilding;
     Engine::Ref<Gameplay::Buildings::Building> enemyBuilding;
+    bool unitsFromCards = false;
     bool decided = false;
+    bool failed = false;
     std::vector<Gameplay::Units::UnitID> playerKinds;
     std::vector<Gameplay::Units::UnitID> enemyKinds;
     std::vector<Engine::Ref<Gameplay::Units::Unit>> placed;

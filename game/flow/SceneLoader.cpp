@@ -24,7 +24,7 @@ Engine::Event<> SceneLoader::OnStartSceneLoad;
 
 namespace {
 // At program start: any program that loads scenes links this file, and with it the clearing of the event.
-const bool registered = (StaticRegistries::Add(&SceneLoader::ClearListeners), true);
+const bool sceneLoaderRegistered = (StaticRegistries::Add(&SceneLoader::ClearListeners), true);
 
 void HideLoadingScreen(SceneLoader::Callback onHidden) {
     if (UI::UIController* ui = Global::UIController()) ui->HideScreen<UI::LoadingScreen>(std::move(onHidden));

@@ -21,7 +21,7 @@ int Level::EnemyBuildingLevel = 0;
 
 namespace {
 // At program start: the fields are defined in this file, so any program that uses one links this registration.
-const bool registered = (StaticRegistries::Add(&Level::ClearProgress), true);
+const bool levelRegistered = (StaticRegistries::Add(&Level::ClearProgress), true);
 
 int& BuildingLevelOf(EUnitTeam team) {
     return team == EUnitTeam::Player ? Level::PlayerBuildingLevel : Level::EnemyBuildingLevel;

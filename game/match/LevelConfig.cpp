@@ -15,6 +15,8 @@ void LevelConfig::Reflect(Engine::Fields& fields) {
     fields.Field("winPoints", winPoints);
     fields.Field("defeatPoints", defeatPoints);
     fields.Field("pointsToComplete", pointsToComplete);
+    fields.Field("winRewards", winRewards);
+    fields.Field("loseReward", loseReward);
     fields.Field("arenaCompletionRewards", arenaCompletionRewards);
     fields.Field("labelColor", labelColor);
     fields.Field("accessCost", accessCost);

@@ -7,6 +7,7 @@
 #include "game/core/Configs/CardID.h"
 #include "game/core/DataBanks/DataBankItem.h"
 #include "game/progress/CurrencyData.h"
+#include "game/progress/RandomReward.h"
 #include "game/progress/Reward.h"
 
 namespace Engine {
@@ -30,6 +31,10 @@ public:
     [[nodiscard]] int WinPoints() const { return winPoints; }
     [[nodiscard]] int DefeatPoints() const { return defeatPoints; }
     [[nodiscard]] int PointsToComplete() const { return pointsToComplete; }
+    /// The rules a victory's rewards are drawn from (Rewards::RandomReward::Expand).
+    [[nodiscard]] const std::vector<Rewards::RandomReward>& WinRewards() const { return winRewards; }
+    /// The rule a defeat's reward is drawn from (Rewards::RandomReward::Draw).
+    [[nodiscard]] const Rewards::RandomReward& LoseReward() const { return loseReward; }
     [[nodiscard]] const std::vector<Rewards::Reward>& ArenaCompletionRewards() const { return arenaCompletionRewards; }
     /// The colour of the arena's label in the lobby.
     [[nodiscard]] Engine::Color LabelColor() const { return labelColor; }
@@ -49,6 +54,8 @@ private:
     int winPoints = 0;
     int defeatPoints = 0;
     int pointsToComplete = 0;
+    std::vector<Rewards::RandomReward> winRewards;
+    Rewards::RandomReward loseReward;
     std::vector<Rewards::Reward> arenaCompletionRewards;
     Engine::Color labelColor;
     Currencies::CurrencyData accessCost;

@@ -39,7 +39,7 @@ std::optional<Levels::LevelsParameters::MatchDifficultyParameters> LevelControll
 
 namespace {
 // At program start: the fields are defined in this file, so any program that uses one links this registration.
-const bool registered = (StaticRegistries::Add(&LevelController::ClearProgress), true);
+const bool levelControllerRegistered = (StaticRegistries::Add(&LevelController::ClearProgress), true);
 
 const std::vector<Levels::LevelID>& Arenas() {
     static const std::vector<Levels::LevelID> none;

@@ -54,7 +54,7 @@ std::map<EUnitTeam, std::vector<RoundController::AppliedUpgrade>> RoundControlle
 
 namespace {
 // At program start: the fields are defined in this file, so any program that uses one links this registration.
-const bool registered = (StaticRegistries::Add(&RoundController::ClearProgress), true);
+const bool roundControllerRegistered = (StaticRegistries::Add(&RoundController::ClearProgress), true);
 
 std::vector<RoundController::SpawnedUnit> playerSpawnedUnits;
 std::vector<RoundController::SpawnedUnit> enemySpawnedUnits;

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -11,6 +12,8 @@ class PlayerProgress;
 }
 
 namespace Tarvolin::Meta::Cards {
+
+class CardConfig;
 
 /// The player's card collection and deck, inside the saved document. Every change marks the owning document
 /// changed before its event is raised.
@@ -37,7 +40,8 @@ public:
 
     /// Raised with the slot after a card was put in it.
     Engine::Event<int> OnItemInSlotChange;
-    /// Raised with the card's identifier after the player gained copies of it (or tried to, at its highest level).
+    /// Raised with the card's identifier after the player gained copies of it (or tried to, at its highest level)
+    /// or it went up a level.
     Engine::Event<int> OnCardDataChanged;
 
     /// The owned entry of card `cardId`; null when the player does not own it. Valid until the collection changes.
@@ -59,6 +63,43 @@ public:
     void GetCard(int cardID, int amount, bool incrementCollectedCardsCount);
     /// The sum of the levels of the owned cards in the deck (a deck card not owned adds nothing).
     [[nodiscard]] int GetSummaryCardsLevelInDeck() const;
+
+    [[nodiscard]] bool IsCardUnlocked(int cardId) const { return GetCardData(cardId) != nullptr; }
+    /// The configurations of the owned cards, in the order they were obtained; a stored card missing from
+    /// CardsBank is left out (logged). Valid while CardsBank stays loaded.
+    [[nodiscard]] std::vector<const CardConfig*> GetUnlockedCards() const;
+    /// The deck holds `cardID`.
+    [[nodiscard]] bool HasEquippedCard(int cardID) const;
+    /// `cardID` was put in a deck slot at some time.
+    [[nodiscard]] bool WasCardEquipped(int cardID) const;
+    /// The highest level of `cardID`: its unit kind's MaxLevel. Nothing (logged) for a card missing from CardsBank or
+    /// naming no unit kind.
+    [[nodiscard]] static std::optional<int> GetMaxLevel(int cardID);
+
+    /// What a card pack can give, in CardsBank order: spawn cards not owned yet, and owned ones below their highest
+    /// level. Empty when nothing is left, so a pack can be shown unavailable.
+    [[nodiscard]] std::vector<int> GetAvailableCardIDs() const;
+    /// A uniformly drawn identifier of GetAvailableCardIDs, or nothing when it is empty.
+    [[nodiscard]] std::optional<int> GetCardToUnlock() const;
+    /// Draws `count` cards one at a time (GetCardToUnlock): a new card is owned with no copies, an owned one gains a
+    /// copy; each counts as one collected card. Raises OnCardDataChanged once per card drawn, at the end. Returns
+    /// how many were drawn: fewer than `count` (logged) when nothing was left to draw.
+    int GetNewCards(int count);
+
+    /// The card is owned, below its highest level, and holds the copies its next level needs.
+    [[nodiscard]] bool HasCopiesForNextLevel(int cardID) const;
+    /// HasCopiesForNextLevel, and the soft balance of the loaded document pays the next level's price.
+    [[nodiscard]] bool CanLevelUpCard(int cardID) const;
+    [[nodiscard]] bool CanLevelUpAnyCard() const;
+    /// Raises an owned card one level, using the copies it needs (CardsParameters::GetStackValueForNextLevel); at its
+    /// highest level the copies left are dropped. Pays nothing: TryUpgradeCard pays. False (logged, nothing changed)
+    /// when HasCopiesForNextLevel is false; a stored level below 0 counts as 0, one above the highest cannot rise.
+    bool LevelUpCard(int cardID);
+    /// Pays the next level's price in soft currency and levels the card up, as one change. False, nothing paid,
+    /// when CanLevelUpCard is false.
+    bool TryUpgradeCard(int cardID);
+    /// Development aid: owns every spawn card of CardsBank not owned yet, at level 0 with no copies (logged).
+    void UnlockAllCards();
 
     void Reflect(Engine::Fields& fields);
 

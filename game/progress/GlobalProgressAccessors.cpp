@@ -14,4 +14,11 @@ void Global::CheckForDefaultDeck() {
     if (Progress::PlayerProgress* progress = PlayerProgress()) progress->CardsData().CheckForDefaultDeck();
 }
 
+void Global::CheckChests() {
+    Progress::PlayerProgress* progress = PlayerProgress();
+    if (!progress) return;
+    progress->ChestsData().CheckChests();
+    progress->ChestsData().FollowApplicationFocus();
+}
+
 }  // namespace Tarvolin

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cassert>
 #include <memory>
 
@@ -12,11 +13,12 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/time/FrameLoop.h"
 #include "game/core/StaticRegistries.h"
+#include "game/progress/RewardExtensions.h"
 #include "game/progress/SavedDocument.h"
 
 namespace Tarvolin::Progress {
 namespace {
-constexpr const char* logSource = "PlayerProgress";
+constexpr const char* playerProgressLog = "PlayerProgress";
 
 std::unique_ptr<PlayerProgress>& Loaded() {
     static std::unique_ptr<PlayerProgress> instance;
@@ -62,11 +64,11 @@ std::string FreeCorruptKey() {
 void KeepUnreadableText(const std::string& text, std::string_view reason) {
     std::string key = FreeCorruptKey();
     if (Engine::PreferenceStore::Current().SetString(key, text)) {
-        Engine::Log::Error(logSource, fmt::format("the saved progress cannot be read ({}); its text is kept under "
+        Engine::Log::Error(playerProgressLog, fmt::format("the saved progress cannot be read ({}); its text is kept under "
                                                   "\"{}\" and a new progress is started",
                                                   reason, key));
     } else {
-        Engine::Log::Error(logSource, fmt::format("the saved progress cannot be read ({}) and could not be kept "
+        Engine::Log::Error(playerProgressLog, fmt::format("the saved progress cannot be read ({}) and could not be kept "
                                                   "under \"{}\"; a new progress is started",
                                                   reason, key));
     }
@@ -77,11 +79,18 @@ void KeepUnreadableText(const std::string& text, std::string_view reason) {
 bool KeepOversizedText() {
     std::string key = FreeCorruptKey();
     if (!Engine::PreferenceStore::Current().MoveKey(PlayerProgress::PrefsKey, key)) return false;
-    Engine::Log::Error(logSource, fmt::format("the saved progress is longer than the {} bytes a document may have, so "
+    Engine::Log::Error(playerProgressLog, fmt::format("the saved progress is longer than the {} bytes a document may have, so "
                                               "it was not read; it is kept whole under \"{}\" and a new progress is "
                                               "started",
                                               SavedDocument::MaxTextBytes, key));
     return true;
+}
+
+// A counter that indexes an authored table cannot point before its start.
+void ReadNegativeAsZero(std::string_view field, int& counter) {
+    if (counter >= 0) return;
+    Engine::Log::Warning(playerProgressLog, fmt::format("the saved {} is {}, below 0: it is read as 0", field, counter));
+    counter = 0;
 }
 
 // Null when the document's values are unusable as a whole; a field of the wrong type only keeps its default.
@@ -97,8 +106,8 @@ std::unique_ptr<PlayerProgress> ReadDocument(const std::string& text, std::strin
         .source = PlayerProgress::PrefsKey, .report = false, .errors = &wrongTypes, .warnings = &warnings};
     auto progress = std::make_unique<PlayerProgress>();
     (void)Engine::Fields::Read(*document, *progress, context);
-    for (auto& message : wrongTypes) Engine::Log::Warning(logSource, message + "; keeping its default value");
-    for (auto& message : warnings) Engine::Log::Warning(logSource, message);
+    for (auto& message : wrongTypes) Engine::Log::Warning(playerProgressLog, message + "; keeping its default value");
+    for (auto& message : warnings) Engine::Log::Warning(playerProgressLog, message);
     return progress;
 }
 }  // namespace
@@ -141,7 +150,7 @@ void PlayerProgress::Load() {
         progress = ReadDocument(reading.value, error);
         // With saving disabled the text stays where it is, so there is nothing to keep aside.
         if (!progress && IsSavingDisabled()) {
-            Engine::Log::Error(logSource, fmt::format("the saved progress cannot be read ({}); it is left as it is",
+            Engine::Log::Error(playerProgressLog, fmt::format("the saved progress cannot be read ({}); it is left as it is",
                                                       error));
         } else if (!progress) {
             KeepUnreadableText(reading.value, error);
@@ -150,7 +159,7 @@ void PlayerProgress::Load() {
     if (progress) MakeInstance(std::move(progress));
     else CreatePlayerProgress();
     if (IsSavingDisabled()) {
-        Engine::Log::Error(logSource, disabledBecause + "; the game goes on, but nothing is saved until the next start");
+        Engine::Log::Error(playerProgressLog, disabledBecause + "; the game goes on, but nothing is saved until the next start");
     }
     Instance().Initialize();
 }
@@ -170,7 +179,11 @@ PlayerProgress::~PlayerProgress() { SaveChanges(); }
 void PlayerProgress::Initialize() {
     Engine::Haptics::SetEnabled(isVibrationEnabled);
     arenasManager.Initialize();
+    ReadNegativeAsZero("collectedCardsCount", collectedCardsCount);
+    ReadNegativeAsZero("chestsData.chestsReceivedCount", chestsData.chestsReceivedCount);
+    ReadNegativeAsZero("winsCount", winsCount);
 }
+
 
 std::string PlayerProgress::ToDocumentText() const {
     Engine::JsonValue document;
@@ -257,6 +270,22 @@ void PlayerProgress::IncrementsDestroyedMilestonesCount() {
     MarkChanged();
 }
 
+void PlayerProgress::IncrementsDestroyedMilestonesCount(std::span<const Rewards::Reward> rewards) {
+    IncrementsDestroyedMilestonesCount();
+    if (std::ranges::any_of(rewards, [](const Rewards::Reward& reward) { return reward.Amount() > 0; }))
+        rewardsData.AddRewards(rewards);
+}
+
+bool PlayerProgress::ReceiveOldestRewards() {
+    if (rewardsData.RewardsToReceiveCount() == 0) return false;
+    // A copy: receiving may change the queue's storage.
+    std::vector<Rewards::Reward> batch = rewardsData.GetRewardsToReceive().front().Rewards();
+    DecrementChestsCount();
+    Rewards::RewardExtensions::Receive(batch);
+    (void)Flush();
+    return true;
+}
+
 void PlayerProgress::DecrementChestsCount() {
     if (rewardsData.RewardsToReceiveCount() == 0) return;
     rewardsData.RemoveRewardAtIndex(0);
@@ -303,7 +332,7 @@ void PlayerProgress::SetMaxCurrencyPerRound(int value) {
     MarkChanged();
 }
 
-void PlayerProgress::ClearLevelProgress() { Engine::Log::Info(logSource, "Clear progress?"); }
+void PlayerProgress::ClearLevelProgress() { Engine::Log::Info(playerProgressLog, "Clear progress?"); }
 
 void PlayerProgress::Reflect(Engine::Fields& fields) {
     fields.Field("isSoundsEnabled", isSoundsEnabled);

@@ -3,6 +3,7 @@
 // changed; the end of the frame hands the whole text to a background writer, so a frame never waits for the disk
 // and all the changes one operation makes within a frame are stored together.
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,7 +63,9 @@ public:
     PlayerProgress(const PlayerProgress&) = delete;
     PlayerProgress& operator=(const PlayerProgress&) = delete;
 
-    /// Applies the vibration setting to Engine::Haptics and gives the player the first arena if none. Does not save.
+    /// Applies the vibration setting to Engine::Haptics and gives the player the first arena if none. A stored
+    /// counter that indexes an authored table (collected cards, chests received, wins) and is negative reads as 0,
+    /// with a warning. Does not save.
     void Initialize();
     /// Marks the document changed, to be saved at the end of the frame; costs no serialisation. Records call it.
     void MarkChanged() { changed = true; }
@@ -123,8 +126,13 @@ public:
     void PurchaseNewSecondaryTalent();
     void AddPurchasedTalent(Talents::PurchasedNodeData nodeData);
     void IncrementsDestroyedMilestonesCount();
+    /// Counts a milestone and, when some reward has an amount above 0, queues `rewards` as one batch to receive.
+    void IncrementsDestroyedMilestonesCount(std::span<const Rewards::Reward> rewards);
     /// Drops the oldest batch of rewards waiting to be received; does nothing (and marks nothing) when none waits.
     void DecrementChestsCount();
+    /// Gives the oldest waiting batch and drops it from the queue as one change, stored durably before it returns.
+    /// False when none waits.
+    bool ReceiveOldestRewards();
     void CompleteMatchTutorial();
     void CompleteEnergyTutorial();
     void CompleteCardsTutorial();
@@ -163,10 +171,10 @@ private:
     std::string lastSpinTime;
     int maxCurrencyPerRound = 0;
     Leagues::LeaguesData leaguesData;
-    Meta::Chests::ChestsManager chestsData;
+    Meta::Chests::ChestsManager chestsData{*this};
     int winsCount = 0;
     int defeatsCount = 0;
-    Meta::Arenas::ArenasManager arenasManager;
+    Meta::Arenas::ArenasManager arenasManager{*this};
 };
 
 }  // namespace Tarvolin::Progress

@@ -13,6 +13,8 @@ void RewardsManager::RemoveRewardAtIndex(int index) {
     rewardsToReceive.erase(rewardsToReceive.begin() + index);
 }
 
+void RewardsManager::AddRewards(std::span<const Reward> rewards) { rewardsToReceive.emplace_back(rewards); }
+
 void RewardsManager::Reflect(Engine::Fields& fields) { fields.Field("rewardsToReceive", rewardsToReceive); }
 
 }  // namespace Tarvolin::Rewards

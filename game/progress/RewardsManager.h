@@ -31,6 +31,10 @@ public:
     /// Removes that batch (the index must be in range; asserted). Does not mark the document changed: the caller
     /// does.
     void RemoveRewardAtIndex(int index);
+    /// Queues a copy of `rewards` as the newest batch. Does not mark the document changed: the caller does.
+    void AddRewards(std::span<const Reward> rewards);
+    /// Drops every batch. Does not mark the document changed: the caller does.
+    void Clear() { rewardsToReceive.clear(); }
 
     void Reflect(Engine::Fields& fields);
 

@@ -12,7 +12,7 @@ done
 
 "$exe" --version | grep -Eq '^tarvolin [0-9]+\.[0-9]+' || fail "--version"
 
-for bad in "--bogus" "--frames" "--frames x" "--frames -3" "--seconds nan" "--seed -1" "--log-level loud" "--scene ../First" "--screenshot"; do
+for bad in "--bogus" "--frames" "--frames x" "--frames -3" "--seconds nan" "--seed -1" "--log-level loud" "--scene ../First" "--screenshot" "--scene Skirmish --units cards"; do
   # shellcheck disable=SC2086
   err=$("$exe" $bad 2>&1 >/dev/null); rc=$?
   [ $rc -eq 2 ] || fail "'$bad' exited $rc, expected 2"

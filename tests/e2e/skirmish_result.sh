@@ -19,4 +19,6 @@ run flat --kinds Footman --vs Footman --units 1
 run outnumbered --kinds Footman,Footman,Footman,Footman,Footman --vs Footman --units 1
 grep -qE 'winner=Player .* enemy=0$' "$out/outnumbered.log" || fail "five footmen did not beat one: $(grep result "$out/outnumbered.log")"
 run arena --kinds Tank --vs Footman --units 2 --arena 1
+# One spawn card's worth a side, as the balance table fights them.
+run cards --kinds Tank --vs Footman --units card --arena 1
 echo "skirmish result: ok"

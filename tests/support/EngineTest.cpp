@@ -23,6 +23,7 @@ void EngineTest::SetUp() {
     options.language = "en";
     options.seed = 12345;
     options.headless = true;
+    options.recordDraws = true;  // render and interface tests read what each frame submitted
     ASSERT_TRUE(Engine::Boot(options));
     // Tests never touch the player's real saves, clock or controller.
     Engine::PreferenceStore::Use(std::make_unique<Engine::MemoryPreferenceStore>());

@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-/// Draws nothing; records what each frame submitted so tests and benchmarks can inspect it.
+/// Draws nothing. Recording, it keeps what each frame submitted so tests and benchmarks can inspect it; otherwise it
+/// takes no draws, and the renderer skips its frames (a headless run pays nothing for pictures nobody sees).
 class NullRenderBackend final : public RenderBackend {
 public:
     /// What one Draw call carried.
@@ -19,10 +20,11 @@ public:
         size_t indexCount;
     };
 
-    explicit NullRenderBackend(Vector2 outputSize) : outputSize(outputSize) {}
+    explicit NullRenderBackend(Vector2 outputSize, bool recording = true) : outputSize(outputSize), recording(recording) {}
 
     [[nodiscard]] Vector2 OutputSize() const override { return outputSize; }
     [[nodiscard]] bool DrawsPixels() const override { return false; }
+    [[nodiscard]] bool TakesDraws() const override { return recording; }
     void BeginFrame() override;
     void SetClip(const std::optional<Rect>&) override {}
     void Draw(const DrawBatch& batch) override;
@@ -36,6 +38,7 @@ public:
 
 private:
     Vector2 outputSize;
+    bool recording;
     std::vector<RecordedDraw> draws;
     std::vector<std::vector<RenderVertex>> spareVertices;  // storage of earlier frames' records, for reuse
 };

@@ -17,7 +17,7 @@ namespace {
 struct WindowDeleter {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 };
-struct SurfaceDeleter {
+struct FrameSurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 struct RendererDeleter {
@@ -109,7 +109,7 @@ bool FirstRendererUsesOpenGl() {
 struct SdlRenderBackend::Resources {
     VideoSubsystem video;
     std::unique_ptr<SDL_Window, WindowDeleter> window;
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface;
+    std::unique_ptr<SDL_Surface, FrameSurfaceDeleter> surface;
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
     std::unordered_map<uint64_t, UploadedTexture> textures;  // key: texture id * 2 + silhouette
     bool software = false;  // SDL's software renderer (offscreen, or a window without a GPU driver)

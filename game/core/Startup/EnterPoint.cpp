@@ -13,8 +13,9 @@ void EnterPoint::OnCreated() {
 }
 
 void EnterPoint::OnFirstFrame() {
-    // The league and chest start-up calls belong here too, before the event, as their modules land.
+    // The league start-up call belongs here too, before the event, as its module lands.
     Global::CheckForDefaultDeck();
+    Global::CheckChests();
     EventBus::GameInitialized.Raise();
     Engine::Destroy(&GetEntity());
 }

@@ -65,7 +65,7 @@ protected:
     Subscription firedSubscription;
 };
 
-constexpr float Near = 1e-3f;
+constexpr float AnimatorNear = 1e-3f;
 
 }  // namespace
 
@@ -211,7 +211,7 @@ TEST_F(AnimatorTest, AnyStateTransitionLeavesEveryOtherStateButDoesNotRestartIts
     Frames(1);
     EXPECT_EQ(animator->CurrentStateName(), "Slide");
     Frames(10);
-    EXPECT_NEAR(animator->NormalizedTime(), 11 * FrameTime / 0.5f, Near) << "Slide keeps playing";
+    EXPECT_NEAR(animator->NormalizedTime(), 11 * FrameTime / 0.5f, AnimatorNear) << "Slide keeps playing";
 }
 
 TEST_F(AnimatorTest, PlaysAStateByNameFromItsStart) {
@@ -222,7 +222,7 @@ TEST_F(AnimatorTest, PlaysAStateByNameFromItsStart) {
     EXPECT_EQ(animator->NormalizedTime(), 0);
     Frames(3);
     EXPECT_EQ(animator->CurrentStateName(), "Slide");
-    EXPECT_NEAR(animator->NormalizedTime(), 3 * FrameTime / 0.5f, Near);
+    EXPECT_NEAR(animator->NormalizedTime(), 3 * FrameTime / 0.5f, AnimatorNear);
     Seconds(0.5f);
     EXPECT_EQ(animator->CurrentStateName(), "Walk") << "back to Idle after Slide's exit time, and on to Walk";
 }
@@ -263,17 +263,17 @@ TEST_F(AnimatorTest, InterpolatesTransformKeysOnChildrenFoundByPath) {
     body->GetTransform().SetLocalPosition({5, 5, 2});
     animator->SetBool("Moving", true);
     Frames(6);  // 0.1 s into Walk
-    EXPECT_NEAR(body->GetTransform().LocalPosition().x, 0, Near);
-    EXPECT_NEAR(body->GetTransform().LocalPosition().y, 0.4f, Near);
+    EXPECT_NEAR(body->GetTransform().LocalPosition().x, 0, AnimatorNear);
+    EXPECT_NEAR(body->GetTransform().LocalPosition().y, 0.4f, AnimatorNear);
     EXPECT_EQ(body->GetTransform().LocalPosition().z, 2) << "z is not keyed";
-    EXPECT_NEAR(arm->GetTransform().LocalRotation(), 18, Near);
-    EXPECT_NEAR(arm->GetTransform().LocalScale().x, 1.2f, Near);
-    EXPECT_NEAR(arm->GetTransform().LocalScale().y, 1.4f, Near);
+    EXPECT_NEAR(arm->GetTransform().LocalRotation(), 18, AnimatorNear);
+    EXPECT_NEAR(arm->GetTransform().LocalScale().x, 1.2f, AnimatorNear);
+    EXPECT_NEAR(arm->GetTransform().LocalScale().y, 1.4f, AnimatorNear);
     Frames(12);  // 0.3 s: past the position peak at 0.25
-    EXPECT_NEAR(body->GetTransform().LocalPosition().y, 0.8f, Near);
+    EXPECT_NEAR(body->GetTransform().LocalPosition().y, 0.8f, AnimatorNear);
     Frames(15);  // 0.55 s: wrapped to 0.05
-    EXPECT_NEAR(body->GetTransform().LocalPosition().y, 0.2f, Near);
-    EXPECT_NEAR(arm->GetTransform().LocalRotation(), 9, Near);
+    EXPECT_NEAR(body->GetTransform().LocalPosition().y, 0.2f, AnimatorNear);
+    EXPECT_NEAR(arm->GetTransform().LocalRotation(), 9, AnimatorNear);
 }
 
 TEST_F(AnimatorTest, StepsSpritesAndBlendsColours) {
@@ -281,13 +281,13 @@ TEST_F(AnimatorTest, StepsSpritesAndBlendsColours) {
     Frames(15);  // 0.25 s
     ASSERT_NE(visual->GetSprite(), nullptr);
     EXPECT_EQ(visual->GetSprite()->Path(), "Sprites/Test/Square.svg");
-    EXPECT_NEAR(visual->GetColor().g, 0.75f, Near);
+    EXPECT_NEAR(visual->GetColor().g, 0.75f, AnimatorNear);
     Frames(21);  // 0.6 s
     ASSERT_NE(visual->GetSprite(), nullptr);
     EXPECT_EQ(visual->GetSprite()->Path(), "Sprites/Test/Banner.svg");
-    EXPECT_NEAR(visual->GetColor().r, 1, Near);
-    EXPECT_NEAR(visual->GetColor().g, 0.4f, Near);
-    EXPECT_NEAR(visual->GetColor().b, 0.4f, Near);
+    EXPECT_NEAR(visual->GetColor().r, 1, AnimatorNear);
+    EXPECT_NEAR(visual->GetColor().g, 0.4f, AnimatorNear);
+    EXPECT_NEAR(visual->GetColor().b, 0.4f, AnimatorNear);
 }
 
 TEST_F(AnimatorTest, KeepsPlayingOnAnEntityDetachedFromItsParent) {
@@ -299,7 +299,7 @@ TEST_F(AnimatorTest, KeepsPlayingOnAnEntityDetachedFromItsParent) {
     Destroy(&army);
     Frames(3);  // 0.1 s into Walk
     EXPECT_EQ(animator->CurrentStateName(), "Walk");
-    EXPECT_NEAR(body->GetTransform().LocalPosition().y, 0.4f, Near);
+    EXPECT_NEAR(body->GetTransform().LocalPosition().y, 0.4f, AnimatorNear);
     Seconds(0.2f);
     EXPECT_EQ(FiredNames(), (std::vector<std::string>{"Lift", "Step"}));
 }
@@ -312,8 +312,8 @@ TEST_F(AnimatorTest, PlaysByRealTimeOnlyWhenAskedTo) {
     EXPECT_EQ(animator->NormalizedTime(), 0);
     animator->SetUnscaledTime(true);
     Frames(6);
-    EXPECT_NEAR(animator->NormalizedTime(), 6 * FrameTime / 0.5f, Near);
-    EXPECT_NEAR(body->GetTransform().LocalPosition().y, 0.4f, Near);
+    EXPECT_NEAR(animator->NormalizedTime(), 6 * FrameTime / 0.5f, AnimatorNear);
+    EXPECT_NEAR(body->GetTransform().LocalPosition().y, 0.4f, AnimatorNear);
 }
 
 TEST_F(AnimatorTest, BindsANewGraphWithItsDefaultsAndEntryState) {
@@ -352,5 +352,5 @@ TEST_F(AnimatorTest, IsAuthoredInATemplateWithItsGraphAndSpeed) {
     EXPECT_EQ(copy->Speed(), 2);
     copy->SetBool("Moving", true);
     Frames(3);  // 0.1 s into Walk at speed 2
-    EXPECT_NEAR(archer.GetTransform().FindChild("Body")->LocalPosition().y, 0.4f, Near);
+    EXPECT_NEAR(archer.GetTransform().FindChild("Body")->LocalPosition().y, 0.4f, AnimatorNear);
 }

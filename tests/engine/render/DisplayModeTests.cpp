@@ -16,7 +16,7 @@ namespace {
 class DisplayModes : public RenderTest {
 protected:
     /// Boots again the way the command line would, instead of the fixture's headless boot.
-    bool Reboot(bool headless, bool screenshot) {
+    bool Reboot(bool headless, bool screenshot, bool recordDraws = false) {
         Shutdown();
         BootOptions options;
         options.assetsRoot = TARVOLIN_SOURCE_ASSETS;
@@ -24,6 +24,7 @@ protected:
         options.seed = 1;
         options.headless = headless;
         options.screenshot = screenshot;
+        options.recordDraws = recordDraws;
         options.windowWidth = 90;
         options.windowHeight = 160;
         return Boot(options);
@@ -48,6 +49,18 @@ TEST_F(DisplayModes, ScreenshotsAreDrawnOffscreenWithOrWithoutHeadlessAndWritten
         size_t centre = (size_t(80) * 90 + 45) * 4;
         EXPECT_EQ(pixels[centre], 0xCC) << "the banner's red at the centre";
         EXPECT_EQ(pixels[0], 0) << "the black background in the corner";
+    }
+}
+
+TEST_F(DisplayModes, AHeadlessBootSubmitsNoDrawsUnlessToldToRecordThem) {
+    for (bool recordDraws : {false, true}) {
+        SCOPED_TRACE(recordDraws ? "recording" : "not recording");
+        ASSERT_TRUE(Reboot(true, false, recordDraws));
+        MakeCamera();
+        MakeSprite("Banner", "Sprites/Test/Banner.svg");
+        Frames(2);
+        EXPECT_EQ(Renderer::Backend().TakesDraws(), recordDraws);
+        EXPECT_EQ(Null().Draws().empty(), !recordDraws);
     }
 }
 

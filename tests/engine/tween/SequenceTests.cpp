@@ -14,7 +14,7 @@
 using namespace Engine;
 
 namespace {
-constexpr float Near = 1e-3f;
+constexpr float SequenceNear = 1e-3f;
 
 /// Chains of float tweens on named values of one owner, with the game time of every start and end recorded.
 class SequenceTest : public Tarvolin::Testing::EngineTest {
@@ -69,7 +69,7 @@ TEST_F(SequenceTest, AStepStartsFromWhereTheStepBeforeLeftTheValue) {
     Sequence chain = Sequence::Create(*owner);
     chain.Append(Tween::Move(transform, {5, 0, 0}, 1)).Append(Tween::Move(transform, {10, 0, 0}, 1));
     Seconds(1.5f);
-    EXPECT_NEAR(transform.Position().x, 7.5f, Near);
+    EXPECT_NEAR(transform.Position().x, 7.5f, SequenceNear);
     Seconds(0.5f);
     EXPECT_EQ(transform.Position().x, 10);
     EXPECT_FALSE(chain.IsActive());
@@ -80,7 +80,7 @@ TEST_F(SequenceTest, RestartLoopsReplayEveryStepAndCall) {
     chain.Append(Step("a", 10, 1)).AppendCallback([this] { Record("call"); });
     chain.SetLoops(2).OnComplete([this] { Record("chain.end"); });
     Seconds(1.5f);
-    EXPECT_NEAR(values["a"], 5, Near) << "the second loop starts from the first loop's start value";
+    EXPECT_NEAR(values["a"], 5, SequenceNear) << "the second loop starts from the first loop's start value";
     EXPECT_EQ(Count("call"), 1u);
     EXPECT_EQ(Count("a.start"), 2u);
     Seconds(0.5f);
@@ -95,13 +95,13 @@ TEST_F(SequenceTest, YoyoChainPlaysItsStepsBackAndCallsOnlyOnTheWayForward) {
     chain.Append(Step("a", 10, 1)).AppendCallback([this] { Record("call"); }).Append(Step("b", 10, 1));
     chain.SetLoops(2, ELoopType::Yoyo);
     Seconds(2);
-    EXPECT_NEAR(values["a"], 10, Near);
-    EXPECT_NEAR(values["b"], 10, Near);
+    EXPECT_NEAR(values["a"], 10, SequenceNear);
+    EXPECT_NEAR(values["b"], 10, SequenceNear);
     Seconds(0.5f);
-    EXPECT_NEAR(values["a"], 10, Near);
-    EXPECT_NEAR(values["b"], 5, Near);
+    EXPECT_NEAR(values["a"], 10, SequenceNear);
+    EXPECT_NEAR(values["b"], 5, SequenceNear);
     Seconds(1);
-    EXPECT_NEAR(values["a"], 5, Near);
+    EXPECT_NEAR(values["a"], 5, SequenceNear);
     EXPECT_EQ(values["b"], 0);
     Seconds(0.5f);
     EXPECT_EQ(values["a"], 0);
@@ -144,7 +144,7 @@ TEST_P(SequenceKill, StopsOrFinishesEveryStep) {
         EXPECT_EQ(values["a"], 10);
         EXPECT_EQ(values["b"], 10);
     } else {
-        EXPECT_NEAR(values["a"], 5, Near);
+        EXPECT_NEAR(values["a"], 5, SequenceNear);
         EXPECT_EQ(values["b"], 0);
     }
     size_t calls = complete ? 1 : 0;

@@ -36,13 +36,13 @@ protected:
     int completions = 0;
 };
 
-constexpr float Near = 1e-3f;
+constexpr float TweenNear = 1e-3f;
 }  // namespace
 
 TEST_F(TweenTest, ReachesItsEndValueExactlyAfterItsDurationAndThenStops) {
     TweenHandle tween = ValueTo(10, 1);
     Seconds(0.5f);
-    EXPECT_NEAR(value, 5, Near);
+    EXPECT_NEAR(value, 5, TweenNear);
     EXPECT_EQ(starts, 1);
     EXPECT_TRUE(tween.IsActive());
     Seconds(0.5f);
@@ -66,7 +66,7 @@ TEST_F(TweenTest, WaitsForItsDelayAndReadsItsStartValueWhenItStarts) {
     EXPECT_EQ(value, 4);
     Seconds(0.6f);
     EXPECT_EQ(starts, 1);
-    EXPECT_NEAR(value, 7, Near);
+    EXPECT_NEAR(value, 7, TweenNear);
     Seconds(0.5f);
     EXPECT_EQ(value, 10);
     EXPECT_EQ(completions, 1);
@@ -75,9 +75,9 @@ TEST_F(TweenTest, WaitsForItsDelayAndReadsItsStartValueWhenItStarts) {
 TEST_F(TweenTest, TwoYoyoLoopsGoToTheEndAndComeBack) {
     ValueTo(10, 1).SetLoops(2, ELoopType::Yoyo);
     Seconds(1);
-    EXPECT_NEAR(value, 10, Near);
+    EXPECT_NEAR(value, 10, TweenNear);
     Seconds(0.5f);
-    EXPECT_NEAR(value, 5, Near);
+    EXPECT_NEAR(value, 5, TweenNear);
     EXPECT_EQ(completions, 0);
     Seconds(0.5f);
     EXPECT_EQ(value, 0);
@@ -88,9 +88,9 @@ TEST_F(TweenTest, TwoYoyoLoopsGoToTheEndAndComeBack) {
 TEST_F(TweenTest, RestartLoopsReplayFromTheStartValue) {
     ValueTo(10, 1).SetLoops(3, ELoopType::Restart);
     Seconds(1.5f);
-    EXPECT_NEAR(value, 5, Near);
+    EXPECT_NEAR(value, 5, TweenNear);
     Seconds(0.75f);
-    EXPECT_NEAR(value, 2.5f, Near);
+    EXPECT_NEAR(value, 2.5f, TweenNear);
     Seconds(0.75f);
     EXPECT_EQ(value, 10);
     EXPECT_EQ(starts, 1);
@@ -130,7 +130,7 @@ TEST_P(TweenKill, StopLeavesTheValueAndFinishJumpsToTheEndWithItsCallback) {
     Seconds(0.5f);
     GetParam().kill(tween, *target);
     float expected = GetParam().complete ? 10.f : 5.f;
-    EXPECT_NEAR(value, expected, Near);
+    EXPECT_NEAR(value, expected, TweenNear);
     EXPECT_EQ(completions, GetParam().complete ? 1 : 0);
     EXPECT_FALSE(tween.IsActive());
     float left = value;
@@ -138,7 +138,7 @@ TEST_P(TweenKill, StopLeavesTheValueAndFinishJumpsToTheEndWithItsCallback) {
     EXPECT_EQ(value, left) << "a killed tween no longer writes";
     EXPECT_EQ(completions, GetParam().complete ? 1 : 0);
     EXPECT_TRUE(untouched.IsActive()) << "a tween of another target runs on";
-    EXPECT_NEAR(other, 7.5f, Near);
+    EXPECT_NEAR(other, 7.5f, TweenNear);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,7 +164,7 @@ TEST_F(TweenTest, KillByIdStopsOnlyTheTweensWithThatId) {
     EXPECT_FALSE(first.IsActive());
     EXPECT_FALSE(second.IsActive());
     EXPECT_TRUE(other.IsActive());
-    EXPECT_NEAR(none, 5, Near);
+    EXPECT_NEAR(none, 5, TweenNear);
 }
 
 TEST_F(TweenTest, DiesSilentlyWithItsTarget) {
@@ -188,7 +188,7 @@ TEST_F(TweenTest, TheLaterTweenOnTheSamePropertyWinsWhenItStarts) {
     TweenHandle scale = Tween::Scale(transform, 2, 2);
     Seconds(0.4f);
     EXPECT_TRUE(first.IsActive()) << "a waiting tween displaces nothing";
-    EXPECT_NEAR(transform.Position().x, 4, Near);
+    EXPECT_NEAR(transform.Position().x, 4, TweenNear);
     Seconds(0.2f);
     EXPECT_FALSE(first.IsActive());
     EXPECT_TRUE(scale.IsActive()) << "another property is not displaced";
@@ -208,7 +208,7 @@ TEST_F(TweenTest, RealTimeTweenRunsAtTimeScaleZeroWhileGameTimeOneWaits) {
     EXPECT_TRUE(gameTween.IsActive());
     Time::SetTimeScale(1);
     Seconds(0.5f);
-    EXPECT_NEAR(game, 5, Near);
+    EXPECT_NEAR(game, 5, TweenNear);
 }
 
 TEST_F(TweenTest, TweenStartedFromACompletionCallbackRunsNext) {
@@ -236,10 +236,10 @@ TEST_F(TweenTest, VectorAndColourFormsMixEveryChannel) {
     Tween::To(*target, [&] { return point; }, [&](Vector2 v) { point = v; }, Vector2{4, -2}, 1);
     Tween::To(*target, [&] { return colour; }, [&](Color c) { colour = c; }, Color::Clear(), 1);
     Seconds(0.5f);
-    EXPECT_NEAR(point.x, 2, Near);
-    EXPECT_NEAR(point.y, -1, Near);
-    EXPECT_NEAR(colour.g, 0.5f, Near);
-    EXPECT_NEAR(colour.a, 0.5f, Near);
+    EXPECT_NEAR(point.x, 2, TweenNear);
+    EXPECT_NEAR(point.y, -1, TweenNear);
+    EXPECT_NEAR(colour.g, 0.5f, TweenNear);
+    EXPECT_NEAR(colour.a, 0.5f, TweenNear);
     Seconds(0.5f);
     EXPECT_EQ(point, (Vector2{4, -2}));
     EXPECT_EQ(colour, Color::Clear());
@@ -280,9 +280,9 @@ struct TransformCase {
 class TweenTransform : public TweenTest, public ::testing::WithParamInterface<TransformCase> {};
 
 void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, Near);
-    EXPECT_NEAR(actual.y, expected.y, Near);
-    EXPECT_NEAR(actual.z, expected.z, Near);
+    EXPECT_NEAR(actual.x, expected.x, TweenNear);
+    EXPECT_NEAR(actual.y, expected.y, TweenNear);
+    EXPECT_NEAR(actual.z, expected.z, TweenNear);
 }
 }  // namespace
 
@@ -319,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
         TransformCase{"ScaleY", [](Transform& t) { return Tween::ScaleY(t, 4, 1); },
                       [](const Transform& t) { EXPECT_EQ(t.LocalScale(), (Vector3{-1, 4, 1})); }},
         TransformCase{"Rotate", [](Transform& t) { return Tween::Rotate(t, 450, 1); },
-                      [](const Transform& t) { EXPECT_NEAR(t.Rotation(), 450, Near); }}),
+                      [](const Transform& t) { EXPECT_NEAR(t.Rotation(), 450, TweenNear); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenTest, JumpRisesByItsHeightHalfwayAndLandsOnItsEnd) {
@@ -331,9 +331,9 @@ TEST_F(TweenTest, JumpRisesByItsHeightHalfwayAndLandsOnItsEnd) {
         Frames(1);
         highest = std::max(highest, transform.Position().y);
     }
-    EXPECT_NEAR(transform.Position().x, 2, Near);
-    EXPECT_NEAR(transform.Position().y, 3, Near);
+    EXPECT_NEAR(transform.Position().x, 2, TweenNear);
+    EXPECT_NEAR(transform.Position().y, 3, TweenNear);
     Seconds(0.5f);
     EXPECT_EQ(transform.Position(), (Vector3{4, 1, 0}));
-    EXPECT_NEAR(highest, 3, Near);
+    EXPECT_NEAR(highest, 3, TweenNear);
 }
