@@ -73,11 +73,20 @@ std::string CommandLine::Usage() {
            "  --building NAME     with --scene Siege: the building to raise (StoneKeep, WoodenFort, TwinTowers)\n"
            "  --print-progress    print the saved progress on one line after start-up and exit\n"
            "  --dev               development build: turn on the developer aids (effect keys, ...)\n"
-           "  --generate-ground A with --dev: regenerate arena A's stored ground (1 to 5 or a level name) and exit\n";
+           "  --generate-ground A with --dev: regenerate arena A's stored ground (1 to 5 or a level name) and exit\n"
+           "  --autoplay          a scripted player plays the player's side from the lobby through the windows\n"
+           "                      (needs --headless or offscreen drawing); prints one line per finished match\n"
+           "  --policy P          with --autoplay: how the player chooses, random (default) or greedy\n"
+           "  --matches N         with --autoplay: play N matches (1 to 100000), then exit; 1 when one failed or the\n"
+           "                      run stopped (--seconds, --frames) before N\n"
+           "  --screenshots DIR   draw offscreen and write a PNG of the frame into DIR (made when missing) every\n"
+           "                      --every seconds of game time, named by the time so they sort\n"
+           "  --every S           with --screenshots: seconds of game time between two pictures (above 0)\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
     CommandLine cl;
+    bool seenPolicy = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         auto value = [&](const char* what) -> const std::string* {
@@ -87,6 +96,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             }
             return &args[++i];
         };
+        if (flag == "--policy") seenPolicy = true;
         if (flag == "--help" || flag == "-h") {
             cl.help = true;
         } else if (flag == "--version") {
@@ -193,6 +203,43 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                                     ArenaCount, *v);
                 return std::nullopt;
             }
+        } else if (flag == "--autoplay") {
+            cl.autoplay = true;
+        } else if (flag == "--policy") {
+            const std::string* v = value("a policy");
+            if (!v) return std::nullopt;
+            auto policy = Autoplay::PolicyFactory::Parse(*v);
+            if (!policy) {
+                error = fmt::format("--policy needs random or greedy, not '{}'", *v);
+                return std::nullopt;
+            }
+            cl.policy = *policy;
+        } else if (flag == "--matches") {
+            const std::string* v = value("a number of matches");
+            if (!v) return std::nullopt;
+            int n = 0;
+            if (!ParseNumber(*v, n) || n < 1 || n > MaxMatches) {
+                error = fmt::format("--matches needs a whole number from 1 to {}, not '{}'", MaxMatches, *v);
+                return std::nullopt;
+            }
+            cl.matches = n;
+        } else if (flag == "--screenshots") {
+            const std::string* v = value("a folder");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--screenshots needs a folder, not an empty name";
+                return std::nullopt;
+            }
+            cl.screenshots = *v;
+        } else if (flag == "--every") {
+            const std::string* v = value("a number of seconds");
+            if (!v) return std::nullopt;
+            double s = 0;
+            if (!ParseNumber(*v, s) || !std::isfinite(s) || s <= 0) {
+                error = fmt::format("--every needs a number of seconds above 0, not '{}'", *v);
+                return std::nullopt;
+            }
+            cl.every = s;
         } else if (flag == "--arena") {
             const std::string* v = value("an arena number");
             if (!v) return std::nullopt;
@@ -221,6 +268,23 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     if (cl.arena && cl.scene != "Arena" && cl.scene != "Siege" && cl.scene != "Skirmish") {
         error = "--arena picks what a developer scene stands on: use it with --scene Arena, Siege or Skirmish";
+        return std::nullopt;
+    }
+    if (!cl.autoplay && (cl.matches || seenPolicy)) {
+        error = "--policy and --matches tell the scripted player how to play: add --autoplay";
+        return std::nullopt;
+    }
+    if (cl.autoplay && !cl.scene.empty()) {
+        error = "--autoplay plays the game from its lobby: leave out --scene";
+        return std::nullopt;
+    }
+    // The player's touches come through the scripted input, which only headless and offscreen runs install.
+    if (cl.autoplay && !cl.headless && !cl.screenshot && !cl.screenshots) {
+        error = "--autoplay touches the screen through scripted input: add --headless (or --screenshots DIR)";
+        return std::nullopt;
+    }
+    if (cl.screenshots.has_value() != cl.every.has_value()) {
+        error = "--screenshots DIR and --every S go together: a folder and the seconds between two pictures";
         return std::nullopt;
     }
     return cl;

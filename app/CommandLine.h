@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/autoplay/PolicyFactory.h"
 
 namespace Tarvolin::App {
 
@@ -41,6 +42,15 @@ struct CommandLine {
     std::string generateGround;
     /// The arena (1 to 5) the developer scene Arena shows.
     std::optional<int> arena;
+    /// The scripted player plays the player's side from the lobby, with this policy.
+    bool autoplay = false;
+    Autoplay::EPolicy policy = Autoplay::EPolicy::Random;
+    /// With autoplay: stop after this many matches (empty: play until the run stops).
+    std::optional<int> matches;
+    static constexpr int MaxMatches = 100000;
+    /// A storyboard: a PNG of the frame into this folder every `every` seconds of game time.
+    std::optional<std::filesystem::path> screenshots;
+    std::optional<double> every;
 
     /// Parses argv; on a bad flag returns nothing and fills `error` with a one-line reason.
     [[nodiscard]] static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

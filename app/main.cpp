@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/FrameHooks.h"
 #include "engine/Boot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
@@ -119,8 +120,8 @@ int ShutDown(int result) {
     return result;
 }
 
-bool ShouldStop(const CommandLine& cl) {
-    if (Engine::Input::QuitRequested()) return true;
+bool ShouldStop(const CommandLine& cl, const Tarvolin::App::FrameHooks& hooks) {
+    if (Engine::Input::QuitRequested() || hooks.IsDone()) return true;
     if (cl.frames && Engine::Time::FrameCount() >= uint64_t(*cl.frames)) return true;
     // A script runs skirmishes one after another: without a length of its own, a headless one ends with its result.
     if (cl.headless && !cl.seconds) {
@@ -133,12 +134,12 @@ bool ShouldStop(const CommandLine& cl) {
 
 /// Runs frames until a stop condition holds. Headless and screenshot runs use the fixed frame time, so a seed
 /// reproduces them exactly; a window runs on the real clock, each frame starting at the pacer's next deadline.
-void RunFrames(const CommandLine& cl, bool fixedFrameTime) {
+void RunFrames(const CommandLine& cl, bool fixedFrameTime, Tarvolin::App::FrameHooks& hooks) {
     using Clock = Engine::FramePacer::Clock;
     auto last = Clock::now();
     Engine::FramePacer pacer(last, Engine::Time::TargetFrameRate());
     double reported = 0;
-    while (!ShouldStop(cl)) {
+    while (!ShouldStop(cl, hooks)) {
         float frameTime = FixedFrameTime;
         if (!fixedFrameTime) {
             std::this_thread::sleep_until(pacer.Next(Clock::now(), Engine::Time::TargetFrameRate()));
@@ -147,7 +148,9 @@ void RunFrames(const CommandLine& cl, bool fixedFrameTime) {
             frameTime = std::min(0.25f, std::chrono::duration<float>(now - last).count());
             last = now;
         }
+        hooks.BeforeFrame();
         Engine::Tick(frameTime);
+        hooks.AfterFrame();
         if (Engine::Time::RealTimeSinceStart() - reported >= 1) {
             reported = Engine::Time::RealTimeSinceStart();
             Engine::Log::Debug("App", fmt::format("frame time {:.2f} ms (smoothed {:.2f} ms)", frameTime * 1000,
@@ -162,7 +165,7 @@ int Run(const CommandLine& cl) {
     options.language = cl.language;
     options.seed = cl.seed;
     options.headless = cl.headless || cl.printProgress || !cl.generateGround.empty();
-    options.screenshot = cl.screenshot.has_value();
+    options.screenshot = cl.screenshot.has_value() || cl.screenshots.has_value();
     options.dataDir = cl.dataDir;
     if (!std::filesystem::is_directory(options.assetsRoot)) {
         Engine::Log::Error("App", fmt::format("the assets folder '{}' does not exist (use --assets DIR)",
@@ -199,10 +202,16 @@ int Run(const CommandLine& cl) {
         Engine::Tick(FixedFrameTime);
         return ShutDown(PrintProgress());
     }
-    RunFrames(cl, cl.headless || cl.screenshot);
+    std::string hooksError;
+    auto hooks = Tarvolin::App::FrameHooks::Make(cl, hooksError);
+    if (!hooks) {
+        Engine::Log::Error("App", hooksError);
+        return ShutDown(1);
+    }
+    RunFrames(cl, cl.headless || options.screenshot, *hooks);
     // A picture of a run stopped before its first frame (--seconds 0) would be blank: draw that first frame.
     if (cl.screenshot && Engine::Time::FrameCount() == 0) Engine::Tick(FixedFrameTime);
-    int result = 0;
+    int result = hooks->Finish();
     if (cl.screenshot && !Engine::Renderer::SaveScreenshotPng(*cl.screenshot)) result = 1;
     // A skirmish that could not place its sides has no result to give: a script must not read the run as a fight.
     if (auto* skirmish = Tarvolin::Debug::SkirmishSpawner::Instance(); skirmish && skirmish->Failed()) result = 1;

@@ -1,0 +1,36 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "game/core/Configs/ECardType.h"
+
+namespace Tarvolin::Autoplay {
+
+/// How a person acts on one part of the screen.
+enum class EGesture {
+    Tap,   ///< press and release on the part
+    Drag,  ///< press on the part, slide it over, release where its units stand inside `landing`
+};
+
+/// What a card shows on its face: its type, the unit kind it is about and the units it brings.
+struct CardFace {
+    Meta::Cards::ECardType type = Meta::Cards::ECardType::UnitSpawn;
+    int unitID = 0;
+    int unitsCount = 0;
+};
+
+/// One thing the scripted player can do on the screen as it is, in screen points (pixels, origin bottom-left).
+struct Choice {
+    EGesture gesture = EGesture::Tap;
+    Engine::Vector2 at;
+    /// For a drag: the screen box inside which the dragged units may come to stand (their row's centre), so
+    /// the player can try another spot when units already stand at one.
+    std::optional<Engine::Rect> landing;
+    /// The card's face when the part is a card; empty for a plain button.
+    std::optional<CardFace> card;
+    /// The part's entity name, for messages.
+    std::string name;
+};
+
+}  // namespace Tarvolin::Autoplay

@@ -1,0 +1,18 @@
+#include "game/autoplay/PlayerMemory.h"
+
+namespace Tarvolin::Autoplay {
+
+void PlayerMemory::Took(const CardFace& card) {
+    using Meta::Cards::ECardType;
+    if (card.type == ECardType::UnitSpawn) units[card.unitID] += card.unitsCount;
+    if (card.type == ECardType::UnitDoubler) {
+        if (auto it = units.find(card.unitID); it != units.end()) it->second *= 2;
+    }
+}
+
+int PlayerMemory::UnitsOf(int unitID) const {
+    auto it = units.find(unitID);
+    return it == units.end() ? 0 : it->second;
+}
+
+}  // namespace Tarvolin::Autoplay

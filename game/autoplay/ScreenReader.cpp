@@ -1,0 +1,181 @@
+#include "game/autoplay/ScreenReader.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "engine/core/Entity.h"
+#include "engine/core/Scenes.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/UiRect.h"
+#include "engine/render/Renderer.h"
+#include "game/combat/SpawnBox.h"
+#include "game/core/GeneralParameters.h"
+#include "game/core/Global.h"
+#include "game/ui/UIController.h"
+#include "game/core/Configs/CardConfig.h"
+#include "game/ui/battle/BuildingSelectionScreen.h"
+#include "game/ui/battle/BuildingVariantUI.h"
+#include "game/ui/battle/Card.h"
+#include "game/ui/battle/CardsScreen.h"
+#include "game/ui/battle/RoundEndScreen.h"
+#include "game/ui/battle/UnitPlacementScreen.h"
+#include "game/ui/lobby/LobbyScreen.h"
+#include "game/ui/lobby/PlayButton.h"
+
+namespace Tarvolin::Autoplay {
+namespace {
+/// About half a unit's capsule across and up (world units): a dragged unit must stand wholly inside the area, or it
+/// overlaps the ground or a wall too and cannot be placed.
+constexpr float UnitHalfWidth = 0.3f;
+constexpr float UnitHalfHeight = 0.45f;
+}  // namespace
+
+std::optional<Engine::Vector2> ScreenReader::TapPoint(const Engine::UiRect& rect) {
+    if (!rect.IsLaidOut() || !rect.GetEntity().IsActiveInTree()) return std::nullopt;
+    Engine::Vector2 centre = rect.LocalToScreen(rect.LaidOutRect().Center());
+    std::vector<Engine::Entity*> hits = Engine::PointerRouter::HitTest(centre);
+    if (hits.empty()) return std::nullopt;
+    if (!hits.front()->GetTransform().IsChildOf(rect.GetTransform())) return std::nullopt;
+    return centre;
+}
+
+std::vector<Choice> ScreenReader::Buttons(const Engine::Entity& root) {
+    std::vector<Choice> choices;
+    for (Engine::Button* button : root.FindAllBelow<Engine::Button>()) {
+        if (!button->IsInteractive()) continue;
+        const Engine::UiRect* rect = Engine::UiRect::Of(button->GetEntity());
+        if (!rect) continue;
+        if (auto at = TapPoint(*rect))
+            choices.push_back({EGesture::Tap, *at, std::nullopt, std::nullopt, button->GetEntity().Name()});
+    }
+    return choices;
+}
+
+std::optional<Engine::Rect> ScreenReader::PlacementArea() {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera) return std::nullopt;
+    for (size_t i = 0; Engine::Scene* scene = Engine::Scenes::At(i); ++i) {
+        for (Engine::Entity* root : scene->Roots()) {
+            for (Gameplay::Buildings::SpawnBox* box : root->FindAllBelow<Gameplay::Buildings::SpawnBox>()) {
+                if (!box->GetEntity().IsActiveInTree() || box->GetEntity().IsDestroying()) continue;
+                const Engine::BoxCollider* collider = box->Collider();
+                if (!collider) continue;
+                Engine::BoundingBox bounds = collider->Bounds();
+                Engine::Vector3 low = camera->WorldToScreenPoint({bounds.min.x, bounds.min.y, 0});
+                Engine::Vector3 high = camera->WorldToScreenPoint({bounds.max.x, bounds.max.y, 0});
+                float x = std::min(low.x, high.x), y = std::min(low.y, high.y);
+                return Engine::Rect{x, y, std::abs(high.x - low.x), std::abs(high.y - low.y)};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Engine::Rect> ScreenReader::Landing(Engine::Rect area, int unitsCount) {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera) return std::nullopt;
+    // A row stands 0.5 units apart per unit (the card's ghosts), each about a unit's capsule across.
+    float halfRow = 0.25f * float(std::max(unitsCount, 1) - 1) + UnitHalfWidth;
+    Engine::Vector3 origin = camera->WorldToScreenPoint({0, 0, 0});
+    Engine::Vector3 corner = camera->WorldToScreenPoint({halfRow, UnitHalfHeight, 0});
+    float marginX = std::abs(corner.x - origin.x), marginY = std::abs(corner.y - origin.y);
+    if (area.width <= 2 * marginX || area.height <= 2 * marginY) return std::nullopt;
+    return Engine::Rect{area.x + marginX, area.y + marginY, area.width - 2 * marginX, area.height - 2 * marginY};
+}
+
+std::optional<ScreenReader::DragPath> ScreenReader::PlacementDrag(Engine::Vector2 cardPoint, Engine::Vector2 target) {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    const GeneralParameters* general = GeneralParameters::Instance();
+    if (!camera || !general || !(general->DraggedSensitivity() > 0)) return std::nullopt;
+    float thresholdPixels = Engine::PointerRouter::DragThreshold() * Engine::Renderer::ScreenSize().y / 1920.f;
+    Engine::Vector2 via = cardPoint + Engine::Vector2{0, 2 * thresholdPixels};
+    // The units appear at the finger raised by the authored height, then move by the finger's movement times the
+    // sensitivity: release where that movement brings them to the target. The camera is orthographic, so screen
+    // and world movements are proportional.
+    Engine::Vector3 origin = camera->WorldToScreenPoint({0, 0, 0});
+    Engine::Vector3 raised = camera->WorldToScreenPoint({0, general->DraggedUnitYOffset(), 0});
+    Engine::Vector2 unitsAtStart = via + Engine::Vector2{raised.x - origin.x, raised.y - origin.y};
+    Engine::Vector2 to = via + (target - unitsAtStart) * (1 / general->DraggedSensitivity());
+    Engine::Vector2 screen = Engine::Renderer::ScreenSize();
+    to = {std::clamp(to.x, 0.f, screen.x - 1), std::clamp(to.y, 0.f, screen.y - 1)};
+    return DragPath{via, to};
+}
+
+namespace {
+/// A tap on the first interactive button at or below `entity`, named after `entity`; empty when none can be reached.
+std::optional<Choice> TapOn(const Engine::Entity& entity) {
+    std::vector<Choice> buttons = ScreenReader::Buttons(entity);
+    if (buttons.empty()) return std::nullopt;
+    buttons.front().name = entity.Name();
+    return buttons.front();
+}
+
+/// The cards of the hand: a spawn card is dragged onto the placement area (or tapped, in tap mode), any other card
+/// is tapped.
+std::vector<Choice> HandChoices(const Gameplay::Cards::CardsScreen& screen) {
+    std::vector<Choice> choices;
+    std::optional<Engine::Rect> area = ScreenReader::PlacementArea();
+    for (const Engine::Ref<Gameplay::Cards::Card>& ref : screen.Cards()) {
+        const Gameplay::Cards::Card* card = ref.Get();
+        if (!card || !card->Config()) continue;
+        const Meta::Cards::CardConfig& config = *card->Config();
+        CardFace face{config.CardType(), config.UnitID().ID(), config.UnitsCount()};
+        std::optional<Choice> choice;
+        if (card->AcceptsDrag()) {
+            const Engine::UiRect* rect = Engine::UiRect::Of(card->GetEntity());
+            std::optional<Engine::Vector2> at = rect ? ScreenReader::TapPoint(*rect) : std::nullopt;
+            std::optional<Engine::Rect> landing = area ? ScreenReader::Landing(*area, face.unitsCount) : std::nullopt;
+            if (at && landing) choice = Choice{EGesture::Drag, *at, landing, std::nullopt, {}};
+        } else {
+            choice = TapOn(card->GetEntity());
+        }
+        if (!choice) continue;
+        choice->card = face;
+        choice->name = card->GetEntity().Name();
+        choices.push_back(*choice);
+    }
+    return choices;
+}
+
+/// Taps across the middle of the placement area, where no window part would catch them.
+std::vector<Choice> PlacementTaps() {
+    std::vector<Choice> choices;
+    std::optional<Engine::Rect> area = ScreenReader::PlacementArea();
+    if (!area) return choices;
+    for (float across : {0.25f, 0.5f, 0.75f}) {
+        Engine::Vector2 at{area->x + area->width * across, area->y + area->height * 0.5f};
+        if (!Engine::PointerRouter::HitTest(at).empty()) continue;
+        choices.push_back({EGesture::Tap, at, std::nullopt, std::nullopt, fmt::format("PlacementArea{:.0f}%", across * 100)});
+    }
+    return choices;
+}
+}  // namespace
+
+Screen ScreenReader::Read() {
+    const UI::UIController* ui = Global::UIController();
+    if (!ui) return {};
+    // The windows of a match first: the lobby stays open under them.
+    if (ui->GetScreen<UI::RoundEndScreen>()) return {EWindow::RoundEnd, {}};
+    if (ui->GetScreen<UI::UnitPlacementScreen>()) return {EWindow::UnitPlacement, PlacementTaps()};
+    if (auto* screen = ui->GetScreen<Gameplay::Cards::CardsScreen>()) return {EWindow::Cards, HandChoices(*screen)};
+    if (auto* screen = ui->GetScreen<UI::BuildingSelectionScreen>()) {
+        std::vector<Choice> choices;
+        for (const auto& card : screen->Cards())
+            if (card)
+                if (auto choice = TapOn(card->GetEntity())) choices.push_back(*choice);
+        return {EWindow::BuildingChoice, choices};
+    }
+    if (auto* screen = ui->GetScreen<UI::LobbyScreen>()) {
+        // The lobby's way into a match is its play button; its other parts lead elsewhere.
+        std::vector<Choice> choices;
+        if (auto* play = screen->GetEntity().FindBelow<Lobby::PlayButton>())
+            if (auto choice = TapOn(play->GetEntity())) choices.push_back(*choice);
+        return {EWindow::Lobby, choices};
+    }
+    return {};
+}
+
+}  // namespace Tarvolin::Autoplay
