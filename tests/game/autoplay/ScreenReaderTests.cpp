@@ -11,7 +11,14 @@
 #include "game/autoplay/ScreenReader.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
-using namespace Engine;
+using Engine::Entity;
+using Engine::Image;
+using Engine::IPointerHandler;
+using Engine::PointerEvent;
+using Engine::Subscription;
+using Engine::UiComponent;
+using Engine::UiGroup;
+using Engine::Vector2;
 using Engine::Testing::UiTest;
 using Tarvolin::Autoplay::Choice;
 using Tarvolin::Autoplay::GesturePlayer;
@@ -29,8 +36,8 @@ public:
 
 class ReadingTheScreen : public UiTest {
 protected:
-    Button& MakeButton(const std::string& name, Vector2 centre) {
-        Button& button = Box(name, centre, {200, 120}).GetEntity().Add<Button>();
+    Engine::Button& MakeButton(const std::string& name, Vector2 centre) {
+        Engine::Button& button = Box(name, centre, {200, 120}).GetEntity().Add<Engine::Button>();
         subscriptions.push_back(button.Clicked.Add([this, name] { clicks.push_back(name); }));
         return button;
     }
@@ -66,7 +73,7 @@ TEST_F(ReadingTheScreen, OffersOnlyTheButtonsATapWouldReach) {
 TEST_F(ReadingTheScreen, OffersNothingUnderAGroupThatLetsThePointerThrough) {
     Image& panel = Box("Panel", {}, {800, 800});
     Image& inside = Box("Inside", {}, {200, 120}, &panel.GetTransform());
-    inside.GetEntity().Add<Button>();
+    inside.GetEntity().Add<Engine::Button>();
     UiGroup& group = panel.GetEntity().Add<UiGroup>();
     Frames(1);
     EXPECT_EQ(Offered(), (std::vector<std::string>{"Inside"}));

@@ -22,7 +22,7 @@ protected:
     }
 };
 
-constexpr std::string_view Archer = R"({
+constexpr std::string_view ArcherItem = R"({
     "id": 3, "name": "Archer",
     "cardUpgradeSprite": ["Sprites/Up0.svg", "Sprites/Up1.svg"],
     "levelValues": [{"health": 10, "damage": 1}, {"health": 20, "damage": 2}, {"health": 30, "damage": 3}]
@@ -30,7 +30,7 @@ constexpr std::string_view Archer = R"({
 }  // namespace
 
 TEST_F(UnitConfigTest, LevelValuesAreIndexedByCardLevel) {
-    UnitConfig archer = Read(Archer);
+    UnitConfig archer = Read(ArcherItem);
     EXPECT_EQ(archer.MaxLevel(), 2);
     EXPECT_FLOAT_EQ(archer.GetLevelValues(0).Health(), 10);
     EXPECT_FLOAT_EQ(archer.GetLevelValues(2).Damage(), 3);
@@ -38,7 +38,7 @@ TEST_F(UnitConfigTest, LevelValuesAreIndexedByCardLevel) {
 }
 
 TEST_F(UnitConfigTest, ALevelOutsideTheTableLogsAndUsesTheNearestLevel) {
-    UnitConfig archer = Read(Archer);
+    UnitConfig archer = Read(ArcherItem);
     struct Case {
         int level;
         float health;
@@ -59,7 +59,7 @@ TEST_F(UnitConfigTest, AnEmptyLevelTableLogsAndGivesZeroes) {
 }
 
 TEST_F(UnitConfigTest, UpgradeSpriteOutsideItsArrayWarnsAndFallsBackToTheFirst) {
-    UnitConfig archer = Read(Archer);
+    UnitConfig archer = Read(ArcherItem);
     EXPECT_EQ(archer.GetCardUpgradeSprite(1).Path(), "Sprites/Up1.svg");
     EXPECT_FALSE(LoggedProblems());
     EXPECT_EQ(archer.GetCardUpgradeSprite(2).Path(), "Sprites/Up0.svg");
