@@ -20,6 +20,7 @@
 #include "game/ui/battle/BuildingVariantUI.h"
 #include "game/ui/battle/Card.h"
 #include "game/ui/battle/CardsScreen.h"
+#include "game/ui/battle/LevelCompletedScreen.h"
 #include "game/ui/battle/RoundEndScreen.h"
 #include "game/ui/battle/UnitPlacementScreen.h"
 #include "game/ui/lobby/LobbyScreen.h"
@@ -168,6 +169,10 @@ Screen ScreenReader::Read() {
                 if (auto choice = TapOn(card->GetEntity())) choices.push_back(*choice);
         return {EWindow::BuildingChoice, choices};
     }
+    // After a match and between windows: whatever the window in front offers (claim, close, continue).
+    if (auto* screen = ui->GetScreen<UI::LevelCompletedScreen>())
+        return {EWindow::Result, Buttons(screen->GetEntity())};
+    if (UI::UIScreenBase* popup = ui->TopPopup()) return {EWindow::Popup, Buttons(popup->GetEntity())};
     if (auto* screen = ui->GetScreen<UI::LobbyScreen>()) {
         // The lobby's way into a match is its play button; its other parts lead elsewhere.
         std::vector<Choice> choices;

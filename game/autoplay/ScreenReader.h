@@ -13,7 +13,8 @@ class UiRect;
 namespace Tarvolin::Autoplay {
 
 /// The window the player faces, as far as the player cares.
-enum class EWindow { None, Lobby, BuildingChoice, Cards, UnitPlacement, RoundEnd };
+/// The window in front. Result is the match's result window; Popup any other popup over the lobby or a match.
+enum class EWindow { None, Lobby, BuildingChoice, Cards, UnitPlacement, RoundEnd, Result, Popup };
 
 /// What the screen shows: the window in front and the choices it offers now, in a stable order.
 struct Screen {

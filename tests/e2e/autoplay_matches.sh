@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # The scripted player plays whole matches from the lobby: every match ends with a winner and one line, a run on a
-# fresh save replays byte for byte from its seed, and another seed plays other matches.
+# fresh save replays byte for byte from its seed, and another seed plays other matches. Two matches a run, so the
+# second starts only if the player got past the first one's result window back to the lobby.
 set -u
 exe=$1
 fail() { echo "FAIL: $*"; exit 1; }
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-matches=1
+matches=2
 
-play() {  # seed, data folder, output file
-  "$exe" --headless --autoplay --matches "$matches" --seed "$1" --data-dir "$2" --log-level error >"$3" ||
+play() {  # seed, data folder, output file, matches
+  "$exe" --headless --autoplay --matches "$4" --seed "$1" --data-dir "$2" --log-level error >"$3" ||
     fail "seed $1 exited $?: $(cat "$3")"
 }
-play 1 "$work/first" "$work/first.txt"
-play 1 "$work/again" "$work/again.txt"
-play 2 "$work/other" "$work/other.txt"
+play 1 "$work/first" "$work/first.txt" "$matches"
+play 1 "$work/again" "$work/again.txt" "$matches"
+play 2 "$work/other" "$work/other.txt" 1
 
 [ "$(wc -l <"$work/first.txt")" -eq "$matches" ] || fail "expected $matches lines: $(cat "$work/first.txt")"
 line='^match [0-9]+ winner=(player|enemy) rounds=[0-9]+ lives=[0-9]+:[0-9]+ seconds=[0-9]+\.[0-9] units=[0-9]+:[0-9]+ seed=1$'
