@@ -141,7 +141,10 @@ Engine::Routine LeaderboardPopup::MovePlayer(int oldPlace, int newPlace) {
     Engine::UiRect* target = LeaderboardRectOf(targetMemberContent);
     Engine::UiRect* popup = Engine::UiRect::Of(GetEntity());
     if (player && target && popup) {
-        if (layout) layout->SetEnabled(false);
+        if (layout) {
+            layout->RefreshNow();
+            layout->SetEnabled(false);
+        }
         if (contentSizeFitter) contentSizeFitter->SetEnabled(false);
         float rowSpacing = 0;
         if (spawnedMembers.size() >= 2) {
