@@ -116,6 +116,10 @@ int LeaguesManager::AuthoredLeagueNumber() const {
     return authored;
 }
 
+MemberInfo LeaguesManager::PlayerAsMember() const {
+    return {PlayerAvatarIndex(), PlayerName(), AuthoredLeagueNumber() - 1, PlayerPoints()};
+}
+
 const LeaguesConfig& LeaguesManager::CurrentLeagueConfig() const { return GetLeagueConfig(AuthoredLeagueNumber()); }
 
 const LeaguesConfig& LeaguesManager::GetLeagueConfig(int number) const { return GetLeagueConfigByIndex(number - 1); }

@@ -56,6 +56,9 @@ public:
     /// 1-based, as stored.
     [[nodiscard]] int CurrentLeagueNumber() const;
     [[nodiscard]] const LeaguesConfig& CurrentLeagueConfig() const;
+    /// The player as a member of the current league: avatar, name, league and points, for the windows that show the
+    /// player beside the others.
+    [[nodiscard]] MemberInfo PlayerAsMember() const;
     /// The last opponent GenerateOpponent made (an empty record before the first).
     [[nodiscard]] const MemberInfo& CurrentOpponent() const { return currentOpponent; }
     /// League `number` (1-based); the reference stays valid while the parameter asset is loaded.

@@ -10,7 +10,6 @@
 #include "engine/assets/Templates.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Localization.h"
 #include "engine/routines/Routines.h"
 #include "game/core/Configs/CardConfig.h"
 #include "game/core/Configs/CardsBank.h"
@@ -19,6 +18,8 @@
 #include "game/core/Global.h"
 #include "game/core/StaticRegistries.h"
 #include "game/flow/GameController.h"
+#include "game/leagues/LeaguesManager.h"
+#include "game/leagues/LeaguesParameters.h"
 #include "game/match/AnalyticsSender.h"
 #include "game/match/Level.h"
 #include "game/match/LevelConfig.h"
@@ -35,6 +36,7 @@ namespace Tarvolin::Flow {
 using Meta::Cards::CardConfig;
 using Meta::Cards::ECardType;
 
+std::optional<Leagues::MemberInfo> LevelController::EnemyInfo;
 int LevelController::PlayerLives = 0;
 int LevelController::EnemyLives = 0;
 CardsDeck LevelController::EnemyCardsDeck;
@@ -93,6 +95,19 @@ std::vector<const CardConfig*> GeneratedCards(const Levels::LevelConfig& arena) 
         cards.push_back(entry.card);
     }
     return cards;
+}
+
+/// The scripted first match's opponent: the bot's name and the first avatar marked for it (-1 when none is).
+Leagues::MemberInfo TutorialOpponent() {
+    const Leagues::LeaguesParameters& leagues = Global::LeaguesParameters();
+    Leagues::MemberInfo bot;
+    const auto& avatars = leagues.Avatars();
+    auto avatar = std::ranges::find_if(avatars, [](const auto& candidate) { return candidate.TutorialBot(); });
+    bot.AvatarIndex = avatar == avatars.end() ? -1 : static_cast<int>(avatar - avatars.begin());
+    bot.Name = leagues.BotName();
+    bot.LeagueIndex = 1;
+    bot.Points = 0;
+    return bot;
 }
 
 }  // namespace
@@ -159,16 +174,17 @@ void LevelController::SetHealthForPlayers() {
     int lives = Global::GeneralParameters().LivesCount();
     if (PlayerLives == 0) PlayerLives = lives;
     if (EnemyLives == 0) EnemyLives = lives;
+    if (!EnemyInfo) EnemyInfo = TutorialOpponent();
     UI::UIController* ui = Global::UIController();
     UI::GameplayScreen* screen = ui ? ui->GetScreen<UI::GameplayScreen>() : nullptr;
     if (!screen) return;
     if (UI::LivesCounter* player = screen->PlayerLivesCounter()) {
         player->SetHealth(PlayerLives);
-        player->SetName(Engine::Localization::Get("match.player_name"));
+        if (Global::PlayerProgress()) player->SetName(Global::LeaguesManager().PlayerName());
     }
     if (UI::LivesCounter* enemy = screen->EnemyLivesCounter()) {
         enemy->SetHealth(EnemyLives);
-        enemy->SetName(Engine::Localization::Get("match.opponent_name"));
+        enemy->SetName(EnemyInfo->Name);
     }
 }
 
@@ -209,6 +225,7 @@ std::vector<Rewards::Reward> LevelController::GetRandomRewards() const {
 void LevelController::FinishLevel(bool victory) {
     const Levels::LevelConfig* arena = currentLevelConfig;
     if (Progress::PlayerProgress* progress = Global::PlayerProgress()) {
+        Global::LeaguesManager().CompleteLevel(victory);
         progress->ArenasData().ChangeCurrentArenaPoints(victory);
         if (victory) progress->IncrementWinsCount();
         else progress->IncrementDefeatsCount();
@@ -240,6 +257,7 @@ void LevelController::FinishLevel(bool victory) {
 void LevelController::ClearProgress() {
     RoundController::ClearProgress();
     MatchDifficultyParameters.reset();
+    EnemyInfo.reset();
     PlayerLives = 0;
     EnemyLives = 0;
     EnemyCardsDeck.Clear();

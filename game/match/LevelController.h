@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/core/StaticSceneService.h"
+#include "game/leagues/MemberInfo.h"
 #include "game/match/CardsDeck.h"
 #include "game/match/LevelsParameters.h"
 #include "game/progress/Reward.h"
@@ -18,6 +19,9 @@ namespace Tarvolin::Flow {
 /// left. None of it is saved: a match does not survive the end of the program.
 class LevelController : public StaticSceneService<LevelController> {
 public:
+    /// The opponent shown during the match, drawn by the match search; empty until then and when no match is
+    /// running, in which case the match meets the tutorial bot.
+    static std::optional<Leagues::MemberInfo> EnemyInfo;
     /// Lives left on each side; 0 when no match is running.
     static int PlayerLives;
     static int EnemyLives;
@@ -36,7 +40,7 @@ public:
     /// takes back the paid access to the selected arena (each match in it is paid for), sets the lives, builds the opponent's deck once, logs "level_{n}_start" and starts the round flow. Logged
     /// and nothing started when no level was loaded or the scene has no RoundController.
     void StartLevel();
-    /// Ends the match with its result: the arena's points move and the win or defeat is counted in the saved
+    /// Ends the match with its result: the league points move (LeaguesManager::CompleteLevel), the arena's points move and the win or defeat is counted in the saved
     /// document, the rewards are drawn (GetRandomRewards after a victory, one draw of the arena's loseReward after
     /// a defeat), one line "match result: ..." is logged, ClearProgress, and the result window opens with them; it
     /// grants them when the player goes on. Without that window the rewards are granted at once and the player goes
@@ -71,7 +75,8 @@ public:
     [[nodiscard]] const char* TypeName() const override { return "LevelController"; }
 
 private:
-    /// Lives of both sides at the start of a match, on the gameplay screen's counters with the sides' names.
+    /// Lives of both sides at the start of a match, on the gameplay screen's counters with the sides' names (the
+    /// player's league name, the opponent's); a match begun without a drawn opponent meets the tutorial bot.
     static void SetHealthForPlayers();
 
     const Levels::LevelConfig* currentLevelConfig = nullptr;

@@ -26,6 +26,10 @@
 #include "game/flow/GameController.h"
 #include "game/ui/HintScreen.h"
 #include "game/ui/LoadingScreen.h"
+#include "game/ui/leagues/ChangeLeaguePopup.h"
+#include "game/ui/leagues/FindMatchScreen.h"
+#include "game/ui/leagues/LeaderboardPopup.h"
+#include "game/ui/leagues/MemberContentUI.h"
 #include "game/ui/lobby/LobbyCloud.h"
 #include "game/ui/lobby/LobbyScreen.h"
 #include "game/ui/lobby/PlayButton.h"
@@ -57,6 +61,10 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<Utilities::QualityChanger>("QualityChanger");
     ComponentTypes::Register<LobbyCloud>("LobbyCloud");
     ComponentTypes::Register<Lobby::PlayButton>("PlayButton");
+    ComponentTypes::Register<Leagues::UI::MemberContentUI>("MemberContentUI");
+    ComponentTypes::Register<Leagues::UI::FindMatchScreen>("FindMatchScreen");
+    ComponentTypes::Register<Leagues::UI::LeaderboardPopup>("LeaderboardPopup");
+    ComponentTypes::Register<Leagues::UI::ChangeLeaguePopup>("ChangeLeaguePopup");
 
     using GameAssets::Scripts::UI::BuildingVariantUI;
     using Gameplay::Cards::Card;

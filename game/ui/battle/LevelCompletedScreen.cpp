@@ -27,6 +27,7 @@
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/RewardExtensions.h"
 #include "game/ui/common/RewardUIContainer.h"
+#include "game/ui/leagues/LeagueResultPopup.h"
 
 namespace Tarvolin::UI {
 
@@ -169,7 +170,9 @@ void LevelCompletedScreen::OnContinueButtonClicked() {
     if (Progress::PlayerProgress::HasInstance()) GrantRewards(parameters.Rewards);
     else Engine::Log::Error(resultLogSource, "there is no loaded progress: the match's rewards cannot be granted");
     Hide();
-    // The league popups take over here once leagues exist; until then the match goes straight back to the lobby.
+    // The league's popup closes the match; without it the player still gets back to the lobby.
+    if (Progress::PlayerProgress::HasInstance() && Leagues::UI::LeagueResultPopup::ShowForFinishedMatch()) return;
+    Engine::Log::Error(resultLogSource, "the league's popup cannot be shown: back to the lobby");
     if (Flow::GameController* game = Global::GameController()) game->LeaveLevel();
     else Engine::Log::Error(resultLogSource, "there is no GameController to go back to the lobby");
 }

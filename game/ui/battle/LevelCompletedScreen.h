@@ -52,7 +52,9 @@ public:
     static void GrantRewards(const std::vector<Rewards::Reward>& rewards);
 
     /// The continue step, bound to both the continue and the claim button, and answering the back key: grants the
-    /// rewards, then leaves the match for the lobby. Runs once per window whatever presses it and how often.
+    /// rewards, then hands over to the league's popup (the leaderboard, or the league change after a promotion),
+    /// whose closing leaves the match for the lobby; without that popup the match is left at once. Runs once per
+    /// window whatever presses it and how often.
     void OnContinueButtonClicked();
 
     /// Fills the window from its parameters; missing parameters are logged and read as a defeat without points or

@@ -7,6 +7,7 @@
 #include "game/match/LevelController.h"
 #include "game/match/RoundController.h"
 #include "game/ui/battle/LivesCounter.h"
+#include "game/ui/leagues/MemberContentUI.h"
 
 namespace Tarvolin::UI {
 
@@ -17,11 +18,13 @@ bool PlayerLostTheRound() { return Flow::RoundController::PreviousRoundLoser == 
 }  // namespace
 
 void RoundEndScreen::Reflect(Engine::Fields& fields) {
+    fields.Field("opponentContent", opponentContent);
     fields.Field("playerLives", playerLives);
     fields.Field("enemyLives", enemyLives);
 }
 
 void RoundEndScreen::OnFirstFrame() {
+    if (opponentContent && Flow::LevelController::EnemyInfo) opponentContent->SetMember(*Flow::LevelController::EnemyInfo);
     bool playerLost = PlayerLostTheRound();
     LivesCounter* loser = playerLost ? playerLives.Get() : enemyLives.Get();
     if (playerLives) playerLives->SetHealth(Flow::LevelController::PlayerLives + (playerLost ? 1 : 0));

@@ -8,6 +8,10 @@ namespace Engine {
 class Fields;
 }
 
+namespace Tarvolin::Leagues::UI {
+class MemberContentUI;
+}
+
 namespace Tarvolin::UI {
 class LivesCounter;
 
@@ -25,14 +29,16 @@ public:
     [[nodiscard]] LivesCounter* PlayerLives() const { return playerLives.Get(); }
     [[nodiscard]] LivesCounter* EnemyLives() const { return enemyLives.Get(); }
 
-    /// Shows both sides' lives, the loser's with the life it just lost, and starts that life's loss.
+    /// Shows the match's opponent and both sides' lives, the loser's with the life it just lost, and starts that
+    /// life's loss.
     void OnFirstFrame() override;
-    /// "playerLives", "enemyLives".
+    /// "opponentContent" (the opponent's card), "playerLives", "enemyLives".
     void Reflect(Engine::Fields& fields) override;
     [[nodiscard]] bool ClosesOnBack() const override { return false; }
     [[nodiscard]] const char* TypeName() const override { return ClassName.data(); }
 
 private:
+    Engine::Ref<Leagues::UI::MemberContentUI> opponentContent;
     Engine::Ref<LivesCounter> playerLives;
     Engine::Ref<LivesCounter> enemyLives;
     bool proceeded = false;
