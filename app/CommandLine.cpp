@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <string_view>
+#include <utility>
 
 #include "game/debug/SkirmishKinds.h"
 
@@ -74,6 +75,10 @@ std::string CommandLine::Usage() {
            "  --print-progress    print the saved progress on one line after start-up and exit\n"
            "  --dev               development build: turn on the developer aids (effect keys, ...)\n"
            "  --generate-ground A with --dev: regenerate arena A's stored ground (1 to 5 or a level name) and exit\n"
+           "  --start-chests      with --dev: after start-up, start opening the first waiting chest unless one is\n"
+           "                      opening already (logs which, or why none)\n"
+           "  --clock-offset S    with --dev: the wall clock reads S whole seconds later for this run (negative:\n"
+           "                      earlier; at most 10 years either way)\n"
            "  --autoplay          a scripted player plays the player's side from the lobby through the windows\n"
            "                      (needs --headless or offscreen drawing); prints one line per finished match\n"
            "  --policy P          with --autoplay: how the player chooses, random (default) or greedy\n"
@@ -203,6 +208,19 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                                     ArenaCount, *v);
                 return std::nullopt;
             }
+        } else if (flag == "--start-chests") {
+            cl.startChests = true;
+        } else if (flag == "--clock-offset") {
+            const std::string* v = value("a number of seconds");
+            if (!v) return std::nullopt;
+            int64_t offset = 0;
+            if (!ParseNumber(*v, offset) || offset < -MaxClockOffset.count() || offset > MaxClockOffset.count()) {
+                error = fmt::format("--clock-offset needs a whole number of seconds from -{0} to {0} (10 years), "
+                                    "not '{1}'",
+                                    MaxClockOffset.count(), *v);
+                return std::nullopt;
+            }
+            cl.clockOffset = std::chrono::seconds(offset);
         } else if (flag == "--autoplay") {
             cl.autoplay = true;
         } else if (flag == "--policy") {
@@ -254,9 +272,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
-    if (!cl.generateGround.empty() && !cl.dev) {
-        error = "--generate-ground is a development aid: add --dev";
-        return std::nullopt;
+    const std::pair<bool, std::string_view> developmentAids[] = {{!cl.generateGround.empty(), "--generate-ground"},
+                                                                 {cl.startChests, "--start-chests"},
+                                                                 {cl.clockOffset.has_value(), "--clock-offset"}};
+    for (auto [asked, aid] : developmentAids) {
+        if (asked && !cl.dev) {
+            error = fmt::format("{} is a development aid: add --dev", aid);
+            return std::nullopt;
+        }
     }
     if (!cl.vs.empty() && cl.kinds.empty()) {
         error = "--vs names the opponent's kinds against the player's: add --kinds";

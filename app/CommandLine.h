@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -40,6 +41,13 @@ struct CommandLine {
     bool dev = false;
     /// The level template (its name under assets/Templates/Levels/) whose ground to regenerate, then exit.
     std::string generateGround;
+    /// With --dev: once start-up has run, the first waiting chest starts opening unless one already is.
+    bool startChests = false;
+    /// With --dev: the wall clock reads this much later for the run (earlier when negative).
+    std::optional<std::chrono::seconds> clockOffset;
+    /// Ten years either way reach past any chest's timer while keeping the clock far inside what it can hold.
+    static constexpr std::chrono::seconds MaxClockOffset =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::years(10));
     /// The arena (1 to 5) the developer scene Arena shows.
     std::optional<int> arena;
     /// The scripted player plays the player's side from the lobby, with this policy.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/StartWaitingChest.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Renderer.h"
@@ -12,6 +13,7 @@ namespace Tarvolin::App {
 
 std::optional<FrameHooks> FrameHooks::Make(const CommandLine& cl, std::string& error) {
     FrameHooks hooks;
+    hooks.startChestsPending = cl.startChests;
     if (cl.screenshots) {
         hooks.storyboard = Autoplay::Storyboard::Open(*cl.screenshots, cl.every.value_or(1), error);
         if (!hooks.storyboard) return std::nullopt;
@@ -37,6 +39,10 @@ void FrameHooks::BeforeFrame() {
 
 void FrameHooks::AfterFrame() {
     if (autoplay) autoplay->AfterFrame(Engine::Time::TimeSinceStart(), Engine::Time::RealTimeSinceStart());
+    if (startChestsPending) {
+        startChestsPending = false;
+        startChestsFailed = !StartWaitingChest();
+    }
     // The frame before the first has not drawn anything yet: pictures start with the first frame.
     if (!storyboard || pictureFailed || Engine::Time::FrameCount() == 0) return;
     double now = Engine::Time::TimeSinceStart();
@@ -50,9 +56,10 @@ void FrameHooks::AfterFrame() {
 }
 
 int FrameHooks::Finish() {
-    if (!autoplay) return pictureFailed ? 1 : 0;
+    bool failed = pictureFailed || startChestsFailed;
+    if (!autoplay) return failed ? 1 : 0;
     autoplay->Stop();
-    return pictureFailed ? 1 : autoplay->ExitCode();
+    return failed ? 1 : autoplay->ExitCode();
 }
 
 }  // namespace Tarvolin::App

@@ -10,10 +10,12 @@
 
 #include "app/CommandLine.h"
 #include "app/FrameHooks.h"
+#include "app/StartWaitingChest.h"
 #include "engine/Boot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Clock.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/FramePacer.h"
@@ -200,6 +202,7 @@ int Run(const CommandLine& cl) {
     if (cl.printProgress) {
         // One frame runs the start-up that brings the document up to date; then it is shown as it would be saved.
         Engine::Tick(FixedFrameTime);
+        if (cl.startChests && !Tarvolin::App::StartWaitingChest()) return ShutDown(1);
         return ShutDown(PrintProgress());
     }
     std::string hooksError;
@@ -237,5 +240,10 @@ int main(int argc, char** argv) {
     }
     Engine::Log::SetLevel(cl->logLevel);
     Tarvolin::Development::SetEnabled(cl->dev);
+    if (cl->clockOffset) {
+        Engine::Clock::SetOffset(*cl->clockOffset);
+        Engine::Log::Info("App", fmt::format("--clock-offset: the wall clock reads {} s later for this run",
+                                             cl->clockOffset->count()));
+    }
     return Run(*cl);
 }

@@ -12,6 +12,11 @@ std::optional<Clock::TimePoint>& Frozen() {
     return time;
 }
 
+std::chrono::seconds& SystemOffset() {
+    static std::chrono::seconds offset{0};
+    return offset;
+}
+
 enum class EField { Year, Month, Day, Hour, Minute, Second };
 
 struct Token {
@@ -72,7 +77,7 @@ bool IsInRange(EField field, int value) {
 }
 }  // namespace
 
-Clock::TimePoint Clock::Now() { return Frozen() ? *Frozen() : std::chrono::system_clock::now(); }
+Clock::TimePoint Clock::Now() { return Frozen() ? *Frozen() : std::chrono::system_clock::now() + SystemOffset(); }
 
 void Clock::Set(TimePoint time) { Frozen() = time; }
 
@@ -81,7 +86,12 @@ void Clock::Advance(std::chrono::seconds delta) {
     if (Frozen()) *Frozen() += delta;
 }
 
-void Clock::UseSystem() { Frozen().reset(); }
+void Clock::SetOffset(std::chrono::seconds offset) { SystemOffset() = offset; }
+
+void Clock::UseSystem() {
+    Frozen().reset();
+    SystemOffset() = std::chrono::seconds{0};
+}
 
 std::string Clock::Format(TimePoint time, std::string_view pattern) {
     std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(time));

@@ -1,5 +1,6 @@
 #pragma once
-// Wall-clock time in the player's time zone, and the two texts saved data uses for it. Tests freeze it.
+// Wall-clock time in the player's time zone, and the two texts saved data uses for it. Tests freeze it; a developer
+// run may shift it to see what real-time timers do later.
 #include <chrono>
 #include <optional>
 #include <string>
@@ -11,12 +12,16 @@ class Clock {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
 
-    /// The system time, or the frozen time after Set.
+    /// The system time plus the offset, or the frozen time after Set (the offset does not apply to it).
     [[nodiscard]] static TimePoint Now();
     /// Freezes Now at `time` until UseSystem.
     static void Set(TimePoint time);
     /// Moves the frozen time on; only valid after Set.
     static void Advance(std::chrono::seconds delta);
+    /// From now on the system time reads `offset` later (earlier when negative), until UseSystem. Replaces any
+    /// earlier offset. Callers keep it within decades: the shifted time must stay inside what TimePoint holds.
+    static void SetOffset(std::chrono::seconds offset);
+    /// Back to the plain system time: unfreezes and drops the offset.
     static void UseSystem();
 
     /// `time` in local time, whole seconds. The pattern's tokens yyyy, MM, dd, HH, mm, ss become zero-padded

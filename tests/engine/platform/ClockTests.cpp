@@ -49,6 +49,38 @@ TEST_F(LocalClock, FollowsTheSystemUntilSetAndStaysFrozenAfter) {
     EXPECT_GT(Clock::Now(), sample + 90s);
 }
 
+// Now lies between two system readings taken around it, both shifted by `offset`.
+void ExpectShiftedBy(std::chrono::seconds offset) {
+    TimePoint before = std::chrono::system_clock::now();
+    TimePoint now = Clock::Now();
+    TimePoint after = std::chrono::system_clock::now();
+    EXPECT_LE(before + offset, now);
+    EXPECT_LE(now, after + offset);
+}
+
+TEST_F(LocalClock, ReadsTheSystemTimeShiftedByTheLastOffsetUntilUseSystem) {
+    Clock::SetOffset(3h);
+    ExpectShiftedBy(3h);
+    Clock::SetOffset(-24h * 400);
+    ExpectShiftedBy(-24h * 400);  // the last offset replaces the one before, never adds to it
+
+    Clock::UseSystem();
+    ExpectShiftedBy(0s);
+}
+
+TEST_F(LocalClock, OffsetLeavesAFrozenClockAlone) {
+    Clock::SetOffset(24h);
+    Clock::Set(sample);
+    EXPECT_EQ(Clock::Now(), sample);
+    Clock::Advance(90s);
+    EXPECT_EQ(Clock::Now(), sample + 90s);
+    Clock::SetOffset(-1h);
+    EXPECT_EQ(Clock::Now(), sample + 90s);
+
+    Clock::UseSystem();
+    ExpectShiftedBy(0s);  // unfreezing drops the offset too
+}
+
 TEST_F(LocalClock, FormatsLocalTimeInBothPatterns) {
     UseZone("XYZ-3");  // three hours east of UTC, no daylight saving
     EXPECT_EQ(Clock::Format(sample, displayPattern), "05-03-2024 17:07:09");
