@@ -31,7 +31,14 @@ void AutoplayRun::AfterFrame(const MatchSnapshot& snapshot, double gameTimeNow, 
         waitingSince = unscaledTime;
         if (!result->playerWon) return Fail(fmt::format("match {} was left before either side ran out of lives",
                                                          result->number));
-        if (matches && result->number >= *matches) done = true;
+        if (matches && result->number >= *matches) finishing = true;
+        return;
+    }
+    if (finishing) {
+        if (snapshot.inLobby) done = true;
+        else if (unscaledTime - waitingSince > StartSeconds)
+            Fail(fmt::format("the player did not get back to the lobby within {:.0f} seconds after match {}",
+                             StartSeconds, recorder.Finished()));
         return;
     }
     if (recorder.InMatch()) {

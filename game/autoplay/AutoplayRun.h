@@ -51,6 +51,9 @@ private:
     double gameTime = 0;
     double waitingSince = 0;       // unscaled time the lobby began waiting for the next match
     double matchUnscaledStart = 0;
+    /// The last match asked for has ended; the player still goes on from its result window (which grants the
+    /// match's rewards) back to the lobby before the run is done.
+    bool finishing = false;
     bool done = false;
     bool failed = false;
     std::string failure;

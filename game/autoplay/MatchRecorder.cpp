@@ -1,5 +1,7 @@
 #include "game/autoplay/MatchRecorder.h"
 
+#include "game/autoplay/ScreenReader.h"
+
 #include <fmt/format.h>
 
 #include "game/combat/EUnitTeam.h"
@@ -19,7 +21,8 @@ MatchSnapshot MatchSnapshot::Current() {
     using Flow::RoundController;
     return {LevelController::PlayerLives, LevelController::EnemyLives,
             int(RoundController::GetSpawnedUnits(Gameplay::EUnitTeam::Player).size()),
-            int(RoundController::GetSpawnedUnits(Gameplay::EUnitTeam::Enemy).size())};
+            int(RoundController::GetSpawnedUnits(Gameplay::EUnitTeam::Enemy).size()),
+            ScreenReader::Read().window == EWindow::Lobby};
 }
 
 std::optional<MatchResult> MatchRecorder::Observe(const MatchSnapshot& now, double gameTime, uint64_t seed) {

@@ -32,8 +32,10 @@ struct MatchSnapshot {
     int enemyLives = 0;
     int playerUnits = 0;
     int enemyUnits = 0;
+    /// The lobby is the window in front: a finished match's result window and popups have been gone through.
+    bool inLobby = true;
 
-    /// Read from the match lifecycle and the round flow.
+    /// Read from the match lifecycle, the round flow and the window in front.
     [[nodiscard]] static MatchSnapshot Current();
 };
 

@@ -98,6 +98,32 @@ TEST_F(AutoplayRunning, EndsWithSuccessOnceTheAskedMatchesAreDone) {
     EXPECT_EQ(lines.size(), 2u);
 }
 
+TEST_F(AutoplayRunning, EndsOnlyOnceThePlayerIsBackInTheLobbyAfterTheLastMatch) {
+    AutoplayRun run = MakeRun(1);
+    Hold(run, {3, 3, 0, 0}, 5);
+    MatchSnapshot resultWindow{0, 3, 4, 4, false};
+    Hold(run, resultWindow, 5);
+    MatchSnapshot cleared;
+    cleared.inLobby = false;
+    Hold(run, cleared, 5);
+    EXPECT_FALSE(run.IsDone()) << "the result window still has the match's rewards to grant";
+    EXPECT_EQ(lines.size(), 1u);
+    Hold(run, {}, 1);
+    EXPECT_TRUE(run.IsDone());
+    EXPECT_EQ(run.ExitCode(), 0);
+}
+
+TEST_F(AutoplayRunning, FailsWhenThePlayerNeverGetsBackToTheLobby) {
+    AutoplayRun run = MakeRun(1);
+    Hold(run, {3, 0, 4, 4}, 5);
+    MatchSnapshot stuck;
+    stuck.inLobby = false;
+    Hold(run, stuck, AutoplayRun::StartSeconds + 10);
+    EXPECT_TRUE(run.IsDone());
+    EXPECT_EQ(run.ExitCode(), 1);
+    EXPECT_TRUE(HasLog(Engine::ELogLevel::Error, {"did not get back to the lobby"}));
+}
+
 TEST_F(AutoplayRunning, FailsWhenNoMatchStarts) {
     AutoplayRun run = MakeRun(1);
     Hold(run, {}, AutoplayRun::StartSeconds + 10);
