@@ -21,6 +21,8 @@
 #include "game/ui/battle/Card.h"
 #include "game/ui/battle/CardsScreen.h"
 #include "game/ui/battle/LevelCompletedScreen.h"
+#include "game/ui/common/RewardScreen.h"
+#include "game/ui/lobby/UnitUnlockScreen.h"
 #include "game/ui/battle/RoundEndScreen.h"
 #include "game/ui/battle/UnitPlacementScreen.h"
 #include "game/ui/lobby/LobbyScreen.h"
@@ -172,6 +174,15 @@ Screen ScreenReader::Read() {
     // After a match and between windows: whatever the window in front offers (claim, close, continue).
     if (auto* screen = ui->GetScreen<UI::LevelCompletedScreen>())
         return {EWindow::Result, Buttons(screen->GetEntity())};
+    // The lobby's presentations of what the last match brought: new units, queued rewards.
+    // A new unit's card waits for a touch anywhere on it.
+    if (auto* screen = ui->GetScreen<Meta::UI::Tabs::UnitUnlockScreen>()) {
+        std::vector<Choice> choices;
+        if (const Engine::UiRect* rect = Engine::UiRect::Of(screen->GetEntity()))
+            if (auto at = TapPoint(*rect)) choices.push_back({EGesture::Tap, *at, std::nullopt, std::nullopt, "UnitUnlock"});
+        return {EWindow::Popup, choices};
+    }
+    if (auto* screen = ui->GetScreen<UI::RewardScreen>()) return {EWindow::Popup, Buttons(screen->GetEntity())};
     if (UI::UIScreenBase* popup = ui->TopPopup()) return {EWindow::Popup, Buttons(popup->GetEntity())};
     if (auto* screen = ui->GetScreen<UI::LobbyScreen>()) {
         // The lobby's way into a match is its play button; its other parts lead elsewhere.

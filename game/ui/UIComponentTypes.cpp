@@ -21,7 +21,11 @@
 #include "game/ui/battle/UnitPlacementScreen.h"
 #include "game/ui/common/ButtonStateSwitcher.h"
 #include "game/ui/common/ButtonUI.h"
+#include "game/ui/common/CurrencyAnimator.h"
 #include "game/ui/common/CurrencyIcon.h"
+#include "game/ui/common/CurrencyIndicator.h"
+#include "game/ui/common/PurchaseButton.h"
+#include "game/ui/common/RewardScreen.h"
 #include "game/ui/common/RewardUIContainer.h"
 #include "game/flow/GameController.h"
 #include "game/ui/HintScreen.h"
@@ -30,9 +34,20 @@
 #include "game/ui/leagues/FindMatchScreen.h"
 #include "game/ui/leagues/LeaderboardPopup.h"
 #include "game/ui/leagues/MemberContentUI.h"
+#include "game/ui/lobby/ArenaCompletedPopup.h"
+#include "game/ui/lobby/ArenaUIContainer.h"
+#include "game/ui/lobby/FeatureUnlockScreen.h"
 #include "game/ui/lobby/LobbyCloud.h"
+#include "game/ui/lobby/LobbyController.h"
+#include "game/ui/lobby/LobbyTabPanel.h"
 #include "game/ui/lobby/LobbyScreen.h"
 #include "game/ui/lobby/PlayButton.h"
+#include "game/ui/lobby/SettingsPopup.h"
+#include "game/ui/lobby/SettingsScreen.h"
+#include "game/ui/lobby/SettingsSwitch.h"
+#include "game/ui/lobby/TabButton.h"
+#include "game/ui/lobby/TabsPanel.h"
+#include "game/ui/lobby/UnitUnlockScreen.h"
 #include "game/ui/common/ScrollDisableButton.h"
 #include "game/ui/UIController.h"
 #include "game/ui/common/UITrail.h"
@@ -42,6 +57,30 @@
 #include "game/ui/common/SafeAreaFitter.h"
 
 namespace Tarvolin::UI {
+
+void UIComponentTypes::RegisterLobbyTypes() {
+    using Engine::ComponentTypes;
+    using Meta::UI::Tabs::TabButton;
+    ComponentTypes::Register<CurrencyIndicator>("CurrencyIndicator");
+    ComponentTypes::Register<CurrencyAnimator>("CurrencyAnimator");
+    ComponentTypes::Register<PurchaseButton>("PurchaseButton");
+    ComponentTypes::Register<RewardScreen>("RewardScreen");
+    ComponentTypes::Register<ArenaUIContainer>("ArenaUIContainer");
+    ComponentTypes::Register<ArenaCompletedPopup>("ArenaCompletedPopup");
+    ComponentTypes::Register<Meta::LobbyController>("LobbyController");
+    ComponentTypes::Register<Meta::UI::Tabs::TabsPanel>("TabsPanel");
+    ComponentTypes::Register<TabButton>("TabButton");
+    ComponentTypes::Register<Meta::UI::Tabs::LobbyTabPanel>("LobbyTabPanel");
+    ComponentTypes::Register<Meta::UI::Tabs::FeatureUnlockScreen>("FeatureUnlockScreen");
+    ComponentTypes::Register<Meta::UI::Tabs::UnitUnlockScreen>("UnitUnlockScreen");
+    ComponentTypes::Register<SettingsPopup>("SettingsPopup");
+    ComponentTypes::Register<SettingsScreen>("SettingsScreen");
+    ComponentTypes::Register<SettingsSwitch>("SettingsSwitch");
+    Engine::UiActions::Register<ArenaCompletedPopup>("ArenaCompletedPopup", "Claim", &ArenaCompletedPopup::Claim);
+    Engine::UiActions::Register<TabButton>("TabButton", "ForceSelect", &TabButton::ForceSelect);
+    Engine::UiActions::Register<TabButton>("TabButton", "CheckIfLocked", &TabButton::CheckIfLocked);
+    Engine::UiActions::Register<SettingsSwitch>("SettingsSwitch", "Click", &SettingsSwitch::Click);
+}
 
 void UIComponentTypes::Register() {
     using Engine::ComponentTypes;
@@ -65,6 +104,7 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<Leagues::UI::FindMatchScreen>("FindMatchScreen");
     ComponentTypes::Register<Leagues::UI::LeaderboardPopup>("LeaderboardPopup");
     ComponentTypes::Register<Leagues::UI::ChangeLeaguePopup>("ChangeLeaguePopup");
+    RegisterLobbyTypes();
 
     using GameAssets::Scripts::UI::BuildingVariantUI;
     using Gameplay::Cards::Card;

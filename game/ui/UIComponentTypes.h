@@ -8,6 +8,10 @@ namespace Tarvolin::UI {
 class UIComponentTypes {
 public:
     static void Register();
+
+private:
+    /// The lobby's windows and widgets and the currency and reward presentation.
+    static void RegisterLobbyTypes();
 };
 
 }  // namespace Tarvolin::UI

@@ -5,6 +5,9 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/Templates.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -59,6 +62,30 @@ void RewardUIContainer::SetReward(const Reward& value) {
     reward = value;
     if (icon && rewardImage) rewardImage->SetSprite(std::move(icon));
     if (amountText) amountText->SetText(IntegerFormatter::FormatToShort(value.Amount()));
+}
+
+RewardUIContainer* RewardUIContainer::Spawn(const Reward& reward, Engine::Transform& parent, std::string_view owner) {
+    std::shared_ptr<Engine::Template> display;
+    try {
+        display = Global::GeneralParameters().GetRewardContainerTemplate(reward.Type()).Get();
+    } catch (const std::out_of_range&) {
+        // A type outside the enumeration has no display; the message below says so.
+    }
+    if (!display) {
+        Engine::Log::Error(owner, fmt::format("GeneralParameters has no loadable display template for reward type "
+                                              "{}: that reward is shown without one",
+                                              static_cast<int>(reward.Type())));
+        return nullptr;
+    }
+    Engine::Entity& entity = Engine::Templates::Copy(*display, &parent);
+    auto* container = entity.Find<RewardUIContainer>();
+    if (!container) {
+        Engine::Log::Error(owner, fmt::format("reward display '{}' has no RewardUIContainer", entity.Name()));
+        Engine::Destroy(&entity);
+        return nullptr;
+    }
+    container->SetReward(reward);
+    return container;
 }
 
 }  // namespace Tarvolin::Rewards
