@@ -13,7 +13,7 @@
 #include "game/progress/PlayerProgress.h"
 #include "game/ui/battle/LevelCompletedScreen.h"
 #include "tests/engine/platform/TemporaryFolder.h"
-#include "tests/game/ui/UiTest.h"
+#include "tests/game/ui/OffscreenUiTest.h"
 
 using Tarvolin::Currencies::ECurrencyType;
 using Tarvolin::Progress::PlayerProgress;
@@ -23,27 +23,9 @@ using Tarvolin::UI::LevelCompletedScreen;
 
 namespace {
 
-/// The result window drawn offscreen at 540 × 960, the smallest view it is authored for.
-class ResultScreenshotTest : public Tarvolin::Testing::UiTest {
+/// The result window drawn offscreen.
+class ResultScreenshotTest : public Tarvolin::Testing::OffscreenUiTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        Engine::Shutdown();
-        Engine::BootOptions options;
-        options.assetsRoot = TARVOLIN_SOURCE_ASSETS;
-        options.language = "en";
-        options.seed = 1;
-        options.screenshot = true;
-        ASSERT_TRUE(Engine::Boot(options));
-        Tarvolin::GameComponentTypes::Register();
-        ui = &CreateUi();
-        PlayerProgress::Load();
-    }
-    void TearDown() override {
-        PlayerProgress::ClearInstance();
-        UiTest::TearDown();
-    }
-
     /// Shows the result, lets its animations end, and writes the frame to `name` in the test's folder.
     LevelCompletedScreen& ShowAndShoot(bool success, std::vector<Reward> rewards, const char* name) {
         auto parameters = std::make_shared<LevelCompletedScreen::Parameters>();
@@ -53,9 +35,7 @@ protected:
         LevelCompletedScreen* screen = ui->ShowScreen<LevelCompletedScreen>(parameters);
         EXPECT_NE(screen, nullptr);
         RealSeconds(1.5f);
-        std::filesystem::path shot = folder.Path() / name;
-        EXPECT_TRUE(Engine::Renderer::SaveScreenshotPng(shot));
-        EXPECT_GT(std::filesystem::file_size(shot), 0u);
+        Shoot(name);
         return *screen;
     }
     /// The smallest side of the element at `path`, in reference pixels.
@@ -65,9 +45,6 @@ protected:
         Engine::Vector2 size = Engine::UiRect::Of(found->GetEntity())->Size();
         return std::min(size.x, size.y);
     }
-
-    Engine::Testing::TemporaryFolder folder;
-    Tarvolin::UI::UIController* ui = nullptr;
 };
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "game/ui/leagues/FindMatchScreen.h"
 #include "game/ui/leagues/LeaderboardPopup.h"
 #include "tests/engine/platform/TemporaryFolder.h"
-#include "tests/game/ui/UiTest.h"
+#include "tests/game/ui/OffscreenUiTest.h"
 
 using Tarvolin::Flow::LevelController;
 using Tarvolin::Leagues::UI::ChangeLeaguePopup;
@@ -25,36 +25,13 @@ using Tarvolin::Progress::PlayerProgress;
 
 namespace {
 
-/// The league's windows drawn offscreen at 540 × 960, the smallest view they are authored for.
-class LeagueWindowsScreenshotTest : public Tarvolin::Testing::UiTest {
+/// The league's windows drawn offscreen.
+class LeagueWindowsScreenshotTest : public Tarvolin::Testing::OffscreenUiTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        Engine::Shutdown();
-        Engine::BootOptions options;
-        options.assetsRoot = TARVOLIN_SOURCE_ASSETS;
-        options.language = "en";
-        options.seed = 1;
-        options.screenshot = true;
-        ASSERT_TRUE(Engine::Boot(options));
-        Tarvolin::GameComponentTypes::Register();
-        ui = &CreateUi();
-        PlayerProgress::Load();
+        OffscreenUiTest::SetUp();
         Tarvolin::Global::LeaguesManager().Initialize();
     }
-    void TearDown() override {
-        PlayerProgress::ClearInstance();
-        UiTest::TearDown();
-    }
-
-    void Shoot(const char* name) {
-        std::filesystem::path shot = folder.Path() / name;
-        EXPECT_TRUE(Engine::Renderer::SaveScreenshotPng(shot));
-        EXPECT_GT(std::filesystem::file_size(shot), 0u);
-    }
-
-    Engine::Testing::TemporaryFolder folder;
-    Tarvolin::UI::UIController* ui = nullptr;
 };
 
 }  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "engine/Boot.h"
+#include "engine/render/Renderer.h"
+#include "game/GameComponentTypes.h"
+#include "game/progress/PlayerProgress.h"
+#include "tests/engine/platform/TemporaryFolder.h"
+#include "tests/game/ui/UiTest.h"
+
+namespace Tarvolin::Testing {
+
+/// The game's interface drawn offscreen at 540 × 960, the smallest view its windows are authored for, with a saved
+/// document loaded from the test's own folder; Shoot writes the frame there.
+class OffscreenUiTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        Engine::Shutdown();
+        Engine::BootOptions options;
+        options.assetsRoot = TARVOLIN_SOURCE_ASSETS;
+        options.language = "en";
+        options.seed = 1;
+        options.screenshot = true;
+        ASSERT_TRUE(Engine::Boot(options));
+        GameComponentTypes::Register();
+        ui = &CreateUi();
+        Progress::PlayerProgress::Load();
+    }
+    void TearDown() override {
+        Progress::PlayerProgress::ClearInstance();
+        UiTest::TearDown();
+    }
+
+    /// Writes the last drawn frame to `name` in the test's folder and checks the file is there.
+    void Shoot(const char* name) {
+        std::filesystem::path shot = folder.Path() / name;
+        EXPECT_TRUE(Engine::Renderer::SaveScreenshotPng(shot));
+        EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    }
+
+    Engine::Testing::TemporaryFolder folder;
+    UI::UIController* ui = nullptr;
+};
+
+}  // namespace Tarvolin::Testing
