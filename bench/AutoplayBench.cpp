@@ -78,6 +78,14 @@ void BM_AutoplayMatch(benchmark::State& state) {
     state.counters["game_s_per_wall_s"] = median;
 }
 
+/// One seed's match alone (the argument): small enough to run under an instruction counter.
+void BM_AutoplayOneMatch(benchmark::State& state) {
+    double ratio = 0;
+    for (auto _ : state) ratio = PlayOneMatch(state, uint64_t(state.range(0)));
+    state.counters["game_s_per_wall_s"] = ratio;
+}
+
 }  // namespace
 
 BENCHMARK(BM_AutoplayMatch)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_AutoplayOneMatch)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);

@@ -15,6 +15,14 @@ b2DistanceProxy ExactProxy(const b2Shape& shape, int32 child) {
     return proxy;
 }
 
+/// Whether the boxes are separated by more than the touching distance with room to spare (the boxes hold the skins,
+/// so they only ever grow the shapes).
+bool BoxesApart(const b2AABB& a, const b2AABB& b) {
+    constexpr float margin = b2_linearSlop;
+    return a.lowerBound.x - b.upperBound.x > margin || b.lowerBound.x - a.upperBound.x > margin ||
+           a.lowerBound.y - b.upperBound.y > margin || b.lowerBound.y - a.upperBound.y > margin;
+}
+
 b2DistanceOutput Distance(const b2DistanceProxy& a, const b2Transform& placeA, const b2DistanceProxy& b, const b2Transform& placeB) {
     b2DistanceInput input;
     input.proxyA = a;
@@ -35,9 +43,18 @@ Collider* FixtureQueries::ColliderOf(const b2Fixture& fixture) {
 }
 
 bool FixtureQueries::Overlap(const b2Shape& a, const b2Transform& placeA, const b2Shape& b, const b2Transform& placeB) {
-    for (int32 i = 0; i < a.GetChildCount(); ++i)
-        for (int32 j = 0; j < b.GetChildCount(); ++j)
+    for (int32 i = 0; i < a.GetChildCount(); ++i) {
+        b2AABB boxA;
+        a.ComputeAABB(&boxA, placeA, i);
+        for (int32 j = 0; j < b.GetChildCount(); ++j) {
+            // A ground chain has hundreds of edges and a query meets a few: children whose boxes lie clearly apart
+            // are farther apart than the touching distance, so the exact test is left out for them.
+            b2AABB boxB;
+            b.ComputeAABB(&boxB, placeB, j);
+            if (BoxesApart(boxA, boxB)) continue;
             if (Distance(ExactProxy(a, i), placeA, ExactProxy(b, j), placeB).distance < 10.f * b2_epsilon) return true;
+        }
+    }
     return false;
 }
 

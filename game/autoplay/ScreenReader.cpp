@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Entity.h"
-#include "engine/core/Scenes.h"
+#include "engine/core/TreeOrder.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -34,6 +34,12 @@ namespace {
 /// overlaps the ground or a wall too and cannot be placed.
 constexpr float UnitHalfWidth = 0.3f;
 constexpr float UnitHalfHeight = 0.45f;
+
+bool IsActiveUpToTheRoot(const Engine::Entity& entity) {
+    for (const Engine::Transform* t = &entity.GetTransform(); t; t = t->Parent())
+        if (!t->GetEntity().IsActiveInTree()) return false;
+    return true;
+}
 }  // namespace
 
 std::optional<Engine::Vector2> ScreenReader::TapPoint(const Engine::UiRect& rect) {
@@ -60,19 +66,20 @@ std::vector<Choice> ScreenReader::Buttons(const Engine::Entity& root) {
 std::optional<Engine::Rect> ScreenReader::PlacementArea() {
     const Engine::Camera* camera = Engine::Camera::Main();
     if (!camera) return std::nullopt;
-    for (size_t i = 0; Engine::Scene* scene = Engine::Scenes::At(i); ++i) {
-        for (Engine::Entity* root : scene->Roots()) {
-            for (Gameplay::Buildings::SpawnBox* box : root->FindAllBelow<Gameplay::Buildings::SpawnBox>()) {
-                if (!box->GetEntity().IsActiveInTree() || box->GetEntity().IsDestroying()) continue;
-                const Engine::BoxCollider* collider = box->Collider();
-                if (!collider) continue;
-                Engine::BoundingBox bounds = collider->Bounds();
-                Engine::Vector3 low = camera->WorldToScreenPoint({bounds.min.x, bounds.min.y, 0});
-                Engine::Vector3 high = camera->WorldToScreenPoint({bounds.max.x, bounds.max.y, 0});
-                float x = std::min(low.x, high.x), y = std::min(low.y, high.y);
-                return Engine::Rect{x, y, std::abs(high.x - low.x), std::abs(high.y - low.y)};
-            }
-        }
+    // The boxes a walk of the scenes' active trees would meet, in the order it would meet them.
+    std::vector<Gameplay::Buildings::SpawnBox*> boxes;
+    for (Gameplay::Buildings::SpawnBox* box : Gameplay::Buildings::SpawnBox::Existing())
+        if (!box->IsDestroying() && !box->GetEntity().IsDestroying() && IsActiveUpToTheRoot(box->GetEntity()))
+            boxes.push_back(box);
+    std::sort(boxes.begin(), boxes.end(), [](const auto* a, const auto* b) { return Engine::TreeOrder::Before(*a, *b); });
+    for (Gameplay::Buildings::SpawnBox* box : boxes) {
+        const Engine::BoxCollider* collider = box->Collider();
+        if (!collider) continue;
+        Engine::BoundingBox bounds = collider->Bounds();
+        Engine::Vector3 low = camera->WorldToScreenPoint({bounds.min.x, bounds.min.y, 0});
+        Engine::Vector3 high = camera->WorldToScreenPoint({bounds.max.x, bounds.max.y, 0});
+        float x = std::min(low.x, high.x), y = std::min(low.y, high.y);
+        return Engine::Rect{x, y, std::abs(high.x - low.x), std::abs(high.y - low.y)};
     }
     return std::nullopt;
 }

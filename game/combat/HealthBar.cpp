@@ -47,7 +47,8 @@ void HealthBar::OnAfterFrame() {
 void HealthBar::Place() {
     const Tarvolin::Gameplay::DamageableBase* target = targetUnit.Get();
     Engine::Camera* view = camera.Get();
-    auto* rect = Find<Engine::UiRect>();
+    // Every frame for every bar: the rect is looked up the quick way (it is nearly always second on its entity).
+    auto* rect = Engine::UiRect::Of(GetEntity());
     if (!target || !view || !rect) return;
     Engine::Vector3 screen = view->WorldToScreenPoint(target->GetTransform().Position() + offset);
     rect->SetWorldPosition({screen.x, screen.y, 0});

@@ -9,8 +9,16 @@
 #include "game/core/EventBus.h"
 
 namespace Tarvolin::Gameplay::Buildings {
+namespace {
+std::vector<SpawnBox*> existingSpawnBoxes;
+}  // namespace
+
+SpawnBox::~SpawnBox() { std::erase(existingSpawnBoxes, this); }
+
+const std::vector<SpawnBox*>& SpawnBox::Existing() { return existingSpawnBoxes; }
 
 void SpawnBox::OnCreated() {
+    existingSpawnBoxes.push_back(this);
     spriteRenderer = Find<Engine::SpriteVisual>();
     ToggleSprite(false);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Subscription.h"
@@ -15,6 +17,16 @@ namespace Tarvolin::Gameplay::Buildings {
 /// shows it). The whole entity is destroyed when the fight starts (EventBus::GameStarted).
 class SpawnBox final : public Engine::Component {
 public:
+    SpawnBox() = default;
+    SpawnBox(const SpawnBox&) = delete;
+    SpawnBox& operator=(const SpawnBox&) = delete;
+    ~SpawnBox() override;
+
+    /// Every spawn box created so far and not yet destroyed, inactive or destroying ones included, in creation
+    /// order: looking for the area reads these few instead of every component of the scenes. Valid until the next
+    /// spawn box is created or destroyed.
+    [[nodiscard]] static const std::vector<SpawnBox*>& Existing();
+
     /// The area's box collider, looked up on first use; null, with an error, when the entity has none. Valid
     /// for the current call only.
     [[nodiscard]] Engine::BoxCollider* Collider();

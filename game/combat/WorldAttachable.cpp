@@ -34,7 +34,7 @@ void WorldAttachable::OnAfterFrame() {
 void WorldAttachable::Place() {
     Engine::Transform* followed = target.Get();
     Engine::Camera* view = camera.Get();
-    auto* rect = Find<Engine::UiRect>();
+    auto* rect = Engine::UiRect::Of(GetEntity());
     if (!followed || !view || !rect) return;
     Engine::Vector3 world = followed->Position() + Engine::Vector3{offset.x, offset.y, 0};
     Engine::Vector3 screen = view->WorldToScreenPoint(world);

@@ -7,6 +7,7 @@
 #include "engine/assets/Template.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Entity.h"
+#include "engine/core/TreeOrder.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
@@ -49,9 +50,22 @@ void UIController::OnFrame() {
 }
 
 UIScreenBase* UIController::FindScreen(Matches matches) const {
-    for (UIScreenBase* screen : GetEntity().FindAllBelow<UIScreenBase>())
-        if (matches(*screen) && !screen->IsHidden()) return screen;
-    return nullptr;
+    // The same answer as walking every component below the controller in tree order, from the few windows there are.
+    UIScreenBase* first = nullptr;
+    for (UIScreenBase* screen : UIScreenBase::Existing())
+        if (!screen->IsDestroying() && !screen->IsHidden() && ReachedBelow(*screen) && matches(*screen) &&
+            (!first || Engine::TreeOrder::Before(*screen, *first)))
+            first = screen;
+    return first;
+}
+
+bool UIController::ReachedBelow(const UIScreenBase& screen) const {
+    const Engine::Transform& top = GetTransform();
+    for (const Engine::Transform* t = &screen.GetTransform(); t; t = t->Parent()) {
+        if (!t->GetEntity().IsActiveInTree()) return false;
+        if (t == &top) return true;
+    }
+    return false;
 }
 
 Engine::Transform& UIController::Layer(const Engine::Ref<Engine::UiRect>& layer, std::string_view field) const {

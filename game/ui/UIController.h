@@ -85,6 +85,8 @@ private:
     }
 
     [[nodiscard]] UIScreenBase* FindScreen(Matches matches) const;
+    /// Whether walking the active part of the tree below the controller reaches the window's entity.
+    [[nodiscard]] bool ReachedBelow(const UIScreenBase& screen) const;
     /// The layer, or the controller's own element (with a logged error) when the scene does not set it.
     [[nodiscard]] Engine::Transform& Layer(const Engine::Ref<Engine::UiRect>& layer, std::string_view field) const;
     UIScreenBase* Create(std::string_view className, Matches matches, Engine::Transform& layer,

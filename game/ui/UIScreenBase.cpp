@@ -7,8 +7,18 @@
 #include "game/ui/UIExtensions.h"
 
 namespace Tarvolin::UI {
+namespace {
+std::vector<UIScreenBase*> existingScreens;
+}  // namespace
 
-void UIScreenBase::AddRequiredComponents(Engine::Entity& entity) { entity.FindOrAdd<Engine::UiGroup>(); }
+UIScreenBase::~UIScreenBase() { std::erase(existingScreens, this); }
+
+const std::vector<UIScreenBase*>& UIScreenBase::Existing() { return existingScreens; }
+
+void UIScreenBase::AddRequiredComponents(Engine::Entity& entity) {
+    entity.FindOrAdd<Engine::UiGroup>();
+    existingScreens.push_back(this);
+}
 
 void UIScreenBase::OnCreated() {
     canvasGroup = GetEntity().Find<Engine::UiGroup>();

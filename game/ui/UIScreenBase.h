@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -73,7 +74,18 @@ public:
     /// Interactivity and hit-testing of the whole window on or off together.
     void ToggleRaycasts(bool value);
 
-    void AddRequiredComponents(Engine::Entity& entity) override;
+    UIScreenBase() = default;
+    UIScreenBase(const UIScreenBase&) = delete;
+    UIScreenBase& operator=(const UIScreenBase&) = delete;
+    ~UIScreenBase() override;
+
+    /// Every window on an entity now, hidden, inactive or destroying ones included, in the order they were added:
+    /// finding a window looks through these few instead of every component of the interface. A window joins when
+    /// it is added to its entity and leaves when it is destroyed. Valid until the next window is added or destroyed.
+    [[nodiscard]] static const std::vector<UIScreenBase*>& Existing();
+
+    /// Adds the UiGroup and joins Existing; final so that no window can leave the list out.
+    void AddRequiredComponents(Engine::Entity& entity) final;
     /// Takes the UiGroup and listens for the start of scene loads. An override calls this first.
     void OnCreated() override;
 

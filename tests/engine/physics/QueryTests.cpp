@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PolygonCollider.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
+#include "tests/support/CaseName.h"
 
 using namespace Engine;
 
@@ -80,3 +84,41 @@ TEST_F(QueryTest, OverlappingFindsOtherCollidersTouchingTheShape) {
     probe.SetEnabled(false);
     EXPECT_TRUE(Physics::QueryOverlapping(probe).empty());
 }
+
+namespace {
+struct OutlineQueryCase {
+    const char* name;
+    Vector2 center;
+    float radius;
+    bool found;
+};
+
+class OutlineQuery : public Tarvolin::Testing::PhysicsTest, public testing::WithParamInterface<OutlineQueryCase> {};
+
+/// A long flat ground outline of many short edges, 0 to 40 along y = 0 and closed 2 below, as the ground is built.
+Collider& ManyEdgedGround() {
+    std::vector<Vector2> path;
+    for (int i = 0; i <= 400; ++i) path.push_back({0.1f * float(i), 0});
+    path.push_back({40, -2});
+    path.push_back({0, -2});
+    Entity& e = Entity::Create("Ground");
+    auto& outline = e.Add<PolygonCollider>();
+    outline.SetMode(EPolygonMode::Outline);
+    outline.SetPaths({path});
+    return outline;
+}
+}  // namespace
+
+TEST_P(OutlineQuery, MeetsTheOutlineOnlyWhereItsEdgesAreTouched) {
+    Collider& ground = ManyEdgedGround();
+    std::vector<Collider*> found = Physics::QueryCircle(GetParam().center, GetParam().radius);
+    EXPECT_EQ(found, GetParam().found ? std::vector<Collider*>{&ground} : std::vector<Collider*>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Circles, OutlineQuery,
+                         testing::Values(OutlineQueryCase{"resting on a far edge", {35.03f, 0.25f}, 0.25f, true},
+                                         OutlineQueryCase{"across the first edge", {0.05f, 0}, 0.1f, true},
+                                         OutlineQueryCase{"a hair above the edges", {20, 0.26f}, 0.25f, false},
+                                         OutlineQueryCase{"inside away from every edge", {20, -1}, 0.5f, false},
+                                         OutlineQueryCase{"through the closing side", {40, -1}, 0.2f, true}),
+                         Tarvolin::Testing::ByName{});
