@@ -14,7 +14,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/Reward.h"
-#include "tests/engine/platform/TemporaryFolder.h"
+#include "tests/game/progress/ProgressOnDiskTest.h"
 
 namespace Tarvolin::Progress {
 namespace {
@@ -24,21 +24,7 @@ constexpr int longestWaitMicroseconds = 4000;  // about the time a child takes t
 constexpr std::string_view readyChest =
     R"({"chestsData":{"chestsStates":[{"ID":1,"CanBeOpened":true}],"chestsReceivedCount":1}})";
 
-class ChestClaimOnDisk : public testing::Test {
-protected:
-    void SetUp() override {
-        Engine::Log::SetStandardErrorEnabled(false);
-        Engine::DataFolder::SetOverride(folder.Path());
-        Engine::PreferenceStore::ResetToDefault();
-    }
-    void TearDown() override {
-        PlayerProgress::ClearInstance();
-        Engine::DataFolder::ClearOverride();
-        Engine::Log::SetStandardErrorEnabled(true);
-    }
-
-    Engine::Testing::TemporaryFolder folder;
-};
+using ChestClaimOnDisk = Tarvolin::Testing::ProgressOnDiskTest;
 
 // Claims the stored ready chest, tells the parent, and waits to be killed.
 [[noreturn]] void ClaimUntilKilled(int reportTo) {

@@ -18,7 +18,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/time/FrameLoop.h"
 #include "game/progress/PlayerProgress.h"
-#include "tests/engine/platform/TemporaryFolder.h"
+#include "tests/game/progress/ProgressOnDiskTest.h"
 
 namespace Tarvolin::Progress {
 namespace {
@@ -44,22 +44,7 @@ struct Report {
     int64_t nanoseconds = 0;  // CLOCK_MONOTONIC, which parent and child share
 };
 
-// The saved document on disk, in a folder of its own.
-class PlayerProgressOnDisk : public testing::Test {
-protected:
-    void SetUp() override {
-        Engine::Log::SetStandardErrorEnabled(false);
-        Engine::DataFolder::SetOverride(folder.Path());
-        Engine::PreferenceStore::ResetToDefault();
-    }
-    void TearDown() override {
-        PlayerProgress::ClearInstance();
-        Engine::DataFolder::ClearOverride();
-        Engine::Log::SetStandardErrorEnabled(true);
-    }
-
-    Engine::Testing::TemporaryFolder folder;
-};
+using PlayerProgressOnDisk = Tarvolin::Testing::ProgressOnDiskTest;
 
 // Loads the stored document, then runs frames as fast as it can, each with one operation of two changes (a win
 // and a defeat) that the frame's end hands to the writer together; every few frames it flushes. Never returns:
