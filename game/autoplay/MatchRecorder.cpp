@@ -22,7 +22,7 @@ MatchSnapshot MatchSnapshot::Current() {
     return {LevelController::PlayerLives, LevelController::EnemyLives,
             int(RoundController::GetSpawnedUnits(Gameplay::EUnitTeam::Player).size()),
             int(RoundController::GetSpawnedUnits(Gameplay::EUnitTeam::Enemy).size()),
-            ScreenReader::Read().window == EWindow::Lobby};
+            ScreenReader::FrontWindow() == EWindow::Lobby};
 }
 
 std::optional<MatchResult> MatchRecorder::Observe(const MatchSnapshot& now, double gameTime, uint64_t seed) {

@@ -164,41 +164,62 @@ std::vector<Choice> PlacementTaps() {
 }
 }  // namespace
 
-Screen ScreenReader::Read() {
+namespace {
+/// The window in front and its screen, checked in the order they stack: a match's windows over the lobby, a
+/// match's result and the lobby's presentations over the lobby, popups over screens.
+struct FrontScreen {
+    EWindow window = EWindow::None;
+    const UI::UIScreenBase* screen = nullptr;
+};
+
+FrontScreen Front() {
     const UI::UIController* ui = Global::UIController();
     if (!ui) return {};
-    // The windows of a match first: the lobby stays open under them.
-    if (ui->GetScreen<UI::RoundEndScreen>()) return {EWindow::RoundEnd, {}};
-    if (ui->GetScreen<UI::UnitPlacementScreen>()) return {EWindow::UnitPlacement, PlacementTaps()};
-    if (auto* screen = ui->GetScreen<Gameplay::Cards::CardsScreen>()) return {EWindow::Cards, HandChoices(*screen)};
-    if (auto* screen = ui->GetScreen<UI::BuildingSelectionScreen>()) {
-        std::vector<Choice> choices;
-        for (const auto& card : screen->Cards())
-            if (card)
-                if (auto choice = TapOn(card->GetEntity())) choices.push_back(*choice);
-        return {EWindow::BuildingChoice, choices};
-    }
-    // After a match and between windows: whatever the window in front offers (claim, close, continue).
-    if (auto* screen = ui->GetScreen<UI::LevelCompletedScreen>())
-        return {EWindow::Result, Buttons(screen->GetEntity())};
-    // The lobby's presentations of what the last match brought: new units, queued rewards.
-    // A new unit's card waits for a touch anywhere on it.
-    if (auto* screen = ui->GetScreen<Meta::UI::Tabs::UnitUnlockScreen>()) {
-        std::vector<Choice> choices;
-        if (const Engine::UiRect* rect = Engine::UiRect::Of(screen->GetEntity()))
-            if (auto at = TapPoint(*rect)) choices.push_back({EGesture::Tap, *at, std::nullopt, std::nullopt, "UnitUnlock"});
-        return {EWindow::Popup, choices};
-    }
-    if (auto* screen = ui->GetScreen<UI::RewardScreen>()) return {EWindow::Popup, Buttons(screen->GetEntity())};
-    if (UI::UIScreenBase* popup = ui->TopPopup()) return {EWindow::Popup, Buttons(popup->GetEntity())};
-    if (auto* screen = ui->GetScreen<UI::LobbyScreen>()) {
-        // The lobby's way into a match is its play button; its other parts lead elsewhere.
-        std::vector<Choice> choices;
-        if (auto* play = screen->GetEntity().FindBelow<Lobby::PlayButton>())
-            if (auto choice = TapOn(play->GetEntity())) choices.push_back(*choice);
-        return {EWindow::Lobby, choices};
-    }
+    if (auto* screen = ui->GetScreen<UI::RoundEndScreen>()) return {EWindow::RoundEnd, screen};
+    if (auto* screen = ui->GetScreen<UI::UnitPlacementScreen>()) return {EWindow::UnitPlacement, screen};
+    if (auto* screen = ui->GetScreen<Gameplay::Cards::CardsScreen>()) return {EWindow::Cards, screen};
+    if (auto* screen = ui->GetScreen<UI::BuildingSelectionScreen>()) return {EWindow::BuildingChoice, screen};
+    if (auto* screen = ui->GetScreen<UI::LevelCompletedScreen>()) return {EWindow::Result, screen};
+    if (auto* screen = ui->GetScreen<Meta::UI::Tabs::UnitUnlockScreen>()) return {EWindow::UnitUnlock, screen};
+    if (auto* screen = ui->GetScreen<UI::RewardScreen>()) return {EWindow::Popup, screen};
+    if (const UI::UIScreenBase* popup = ui->TopPopup()) return {EWindow::Popup, popup};
+    if (auto* screen = ui->GetScreen<UI::LobbyScreen>()) return {EWindow::Lobby, screen};
     return {};
+}
+}  // namespace
+
+EWindow ScreenReader::FrontWindow() { return Front().window; }
+
+Screen ScreenReader::Read() {
+    FrontScreen front = Front();
+    std::vector<Choice> choices;
+    switch (front.window) {
+        case EWindow::None:
+        case EWindow::RoundEnd: break;
+        case EWindow::UnitPlacement: choices = PlacementTaps(); break;
+        case EWindow::Cards:
+            choices = HandChoices(static_cast<const Gameplay::Cards::CardsScreen&>(*front.screen));
+            break;
+        case EWindow::BuildingChoice:
+            for (const auto& card : static_cast<const UI::BuildingSelectionScreen&>(*front.screen).Cards())
+                if (card)
+                    if (auto choice = TapOn(card->GetEntity())) choices.push_back(*choice);
+            break;
+        // Whatever the window in front offers: claim, close, continue.
+        case EWindow::Result:
+        case EWindow::Popup: choices = Buttons(front.screen->GetEntity()); break;
+        // A new unit's card waits for a touch anywhere on it.
+        case EWindow::UnitUnlock:
+            if (const Engine::UiRect* rect = Engine::UiRect::Of(front.screen->GetEntity()))
+                if (auto at = TapPoint(*rect)) choices.push_back({EGesture::Tap, *at, std::nullopt, std::nullopt, "UnitUnlock"});
+            break;
+        // The lobby's way into a match is its play button; its other parts lead elsewhere.
+        case EWindow::Lobby:
+            if (auto* play = front.screen->GetEntity().FindBelow<Lobby::PlayButton>())
+                if (auto choice = TapOn(play->GetEntity())) choices.push_back(*choice);
+            break;
+    }
+    return {front.window, std::move(choices)};
 }
 
 }  // namespace Tarvolin::Autoplay

@@ -13,8 +13,9 @@ class UiRect;
 namespace Tarvolin::Autoplay {
 
 /// The window the player faces, as far as the player cares.
-/// The window in front. Result is the match's result window; Popup any other popup over the lobby or a match.
-enum class EWindow { None, Lobby, BuildingChoice, Cards, UnitPlacement, RoundEnd, Result, Popup };
+/// The window in front. Result is the match's result window, UnitUnlock the lobby's presentation of a new unit;
+/// Popup any other popup over the lobby or a match.
+enum class EWindow { None, Lobby, BuildingChoice, Cards, UnitPlacement, RoundEnd, Result, UnitUnlock, Popup };
 
 /// What the screen shows: the window in front and the choices it offers now, in a stable order.
 struct Screen {
@@ -30,6 +31,8 @@ public:
     /// The window in front and its choices; no choices while nothing can be done (a window still fading in, the
     /// fight, the round-end window).
     [[nodiscard]] static Screen Read();
+    /// Only which window is in front, without working out what it offers.
+    [[nodiscard]] static EWindow FrontWindow();
 
     /// The screen point a tap on the element would land on: its drawn centre, when a tap there reaches the element
     /// (or a child of it) rather than something drawn over it or a group that lets the pointer through.
