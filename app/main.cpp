@@ -1,6 +1,7 @@
 // The tarvolin executable: parses the command line, boots the engine, loads the first scene and runs frames.
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <thread>
 #include <fmt/format.h>
@@ -15,7 +16,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AppStore.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/SimulatedAppStore.h"
+#include "engine/platform/SimulatedStoreCatalogue.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/FramePacer.h"
@@ -23,6 +27,7 @@
 #include "game/GameComponentTypes.h"
 #include "game/core/Development.h"
 #include "game/progress/PlayerProgress.h"
+#include "game/ui/iap/StorePurchasePopup.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Entity.h"
 #include "game/combat/GroundTemplateWriter.h"
@@ -179,6 +184,9 @@ int Run(const CommandLine& cl) {
         return 1;
     }
     Tarvolin::GameComponentTypes::Register();
+    // The desktop's app store is the sandbox one; the player confirms its payments in the game's own window.
+    Engine::AppStore::Use(std::make_unique<Engine::SimulatedAppStore>(Engine::SimulatedStoreCatalogue::LoadAuthored(),
+                                                                      &Tarvolin::UI::IAP::StorePurchasePopup::Ask));
     Tarvolin::Debug::SiegeScene::SetOptions({cl.building, cl.arena});
     if (!cl.generateGround.empty()) return ShutDown(GenerateGround(cl.generateGround));
     bool started = cl.scene.empty() ? Engine::Scenes::LoadFirst("Scenes/First") : LoadDeveloperScene(cl.scene);

@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/scripted/ScriptedInput.h"
 #include "engine/input/sdl/SdlInputBackend.h"
+#include "engine/platform/AppStore.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
@@ -47,6 +48,8 @@ bool Boot(const BootOptions& options) {
     });
     AnimationTypes::Register();
     FrameLoop::AddHook(EFrameStage::Tweens, &Tweens::Advance);
+    // The app store answers from the frame, after routines, as a phone's store answers on the main thread.
+    FrameLoop::AddHook(EFrameStage::Routines, &AppStore::DeliverQueued);
     if (options.dataDir) DataFolder::SetOverride(*options.dataDir);
     Localization::Initialize(options.assetsRoot / "Localization", options.language);
     if (options.seed) {
@@ -78,6 +81,7 @@ bool Boot(const BootOptions& options) {
 }
 
 void Shutdown() {
+    AppStore::Reset();
     Localization::Reset();
     DataFolder::ClearOverride();
     Routines::Reset();  // before the scenes go: released locals may still touch their hosts

@@ -6,12 +6,14 @@
 #include "game/fx/FxComponentTypes.h"
 #include "game/match/MatchComponentTypes.h"
 #include "game/ui/UIComponentTypes.h"
+#include "game/ui/iap/IAPComponentTypes.h"
 
 namespace Tarvolin {
 
 void GameComponentTypes::Register() {
     CoreComponentTypes::Register();
     UI::UIComponentTypes::Register();
+    UI::IAP::IAPComponentTypes::Register();
     Gameplay::CombatComponentTypes::Register();
     Gameplay::MatchComponentTypes::Register();
     FxComponentTypes::Register();

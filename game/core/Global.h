@@ -23,6 +23,9 @@ class GameController;
 namespace UI {
 class UIController;
 }
+namespace IAP {
+class IAPManager;
+}
 namespace Leagues {
 class LeaguesManager;
 class LeaguesParameters;
@@ -63,6 +66,9 @@ public:
     /// Puts a new player into the first league and notes the player's place (LeaguesManager::Initialize); start-up
     /// calls it once the saved document is loaded. Nothing without a loaded document.
     static void InitializeLeagues();
+    /// The store service of the first scene (IAPManager); null when no scene holds one. Defined with the store
+    /// (game/progress).
+    [[nodiscard]] static ::Tarvolin::IAP::IAPManager* IAP();
     /// The league parameter asset; like GeneralParameters, a record with the default values stands in for a
     /// missing or unreadable file.
     [[nodiscard]] static const Leagues::LeaguesParameters& LeaguesParameters();

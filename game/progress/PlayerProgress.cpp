@@ -286,6 +286,17 @@ bool PlayerProgress::ReceiveOldestRewards() {
     return true;
 }
 
+bool PlayerProgress::IsPurchaseGranted(std::string_view transactionId) const {
+    return std::find(grantedPurchases.begin(), grantedPurchases.end(), transactionId) != grantedPurchases.end();
+}
+
+bool PlayerProgress::GrantPurchase(std::string transactionId, std::span<const Rewards::Reward> rewards) {
+    Rewards::RewardExtensions::Receive(rewards);
+    grantedPurchases.push_back(std::move(transactionId));
+    MarkChanged();
+    return Flush();
+}
+
 void PlayerProgress::DecrementChestsCount() {
     if (rewardsData.RewardsToReceiveCount() == 0) return;
     rewardsData.RemoveRewardAtIndex(0);
@@ -359,6 +370,7 @@ void PlayerProgress::Reflect(Engine::Fields& fields) {
     fields.Field("winsCount", winsCount);
     fields.Field("defeatsCount", defeatsCount);
     fields.Field("arenasManager", arenasManager);
+    fields.Field("grantedPurchases", grantedPurchases);
 }
 
 }  // namespace Tarvolin::Progress

@@ -143,6 +143,12 @@ public:
     void SetMaxCurrencyPerRound(int value);
     /// Logs "Clear progress?" and changes nothing.
     void ClearLevelProgress();
+    /// Whether the app-store payment `transactionId` has been granted (GrantPurchase).
+    [[nodiscard]] bool IsPurchaseGranted(std::string_view transactionId) const;
+    /// Gives `rewards` and records `transactionId` as granted in one change, then stores it durably (Flush). The
+    /// store may deliver a payment again until it is confirmed, so only a true return makes confirming it safe;
+    /// on false the payment is left open and its next delivery finds it granted or not, as the disk says.
+    [[nodiscard]] bool GrantPurchase(std::string transactionId, std::span<const Rewards::Reward> rewards);
 
     void Reflect(Engine::Fields& fields);
 
@@ -175,6 +181,8 @@ private:
     int winsCount = 0;
     int defeatsCount = 0;
     Meta::Arenas::ArenasManager arenasManager{*this};
+    /// App-store transaction ids already granted, oldest first. Kept for good: a few bytes per real-money purchase.
+    std::vector<std::string> grantedPurchases;
 };
 
 }  // namespace Tarvolin::Progress

@@ -12,7 +12,7 @@ keys=$(grep -o '"[A-Za-z]*":' "$doc" | head -n 1)
 [ "$keys" = '"isSoundsEnabled":' ] || fail "document does not start with isSoundsEnabled: $(head -c 80 "$doc")"
 # Start-up fills the deck of a new player and saves, so the first arena given at start-up is on disk too, last.
 grep -q '"deck":\[{*[0-9]' "$doc" || fail "the new player's deck on disk is empty: $(cat "$doc")"
-grep -q '"arenasManager":{"arenasProgression":\[{"ArenaLevel":0,[^]]*\]}}$' "$doc" || fail "arena 0 is not last on disk"
+grep -q '"arenasManager":{"arenasProgression":\[{"ArenaLevel":0,[^]]*\]},"grantedPurchases":\[\]}$' "$doc" || fail "arena 0 is not on disk before the granted purchases"
 
 printed=$("$exe" --print-progress --data-dir "$data" --log-level warning) || fail "--print-progress exited $?"
 [ "$(wc -l <<<"$printed")" -eq 1 ] || fail "--print-progress printed more than one line"

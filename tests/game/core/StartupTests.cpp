@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "game/core/CoreComponentTypes.h"
 #include "game/ui/UIComponentTypes.h"
+#include "game/ui/iap/IAPComponentTypes.h"
 #include "game/core/EventBus.h"
 #include "game/core/Global.h"
 #include "game/core/RoutinesHolder.h"
@@ -30,6 +31,7 @@ protected:
         Engine::PreferenceStore::Use(std::make_unique<Engine::MemoryPreferenceStore>());
         Tarvolin::CoreComponentTypes::Register();
         Tarvolin::UI::UIComponentTypes::Register();  // the first scene also holds the screen framework
+        Tarvolin::UI::IAP::IAPComponentTypes::Register();  // and the store service
         initializedSubscription = EventBus::GameInitialized.Add([this] {
             ++raised;
             documentLoadedWhenRaised = Global::PlayerProgress() != nullptr;

@@ -27,7 +27,7 @@ constexpr std::string_view newDocument =
     R"("collectedCardsCount":0,"lastSpinTime":"","maxCurrencyPerRound":0,)"
     R"("leaguesData":{"isPlayerNameDefined":false,"playerName":"","playerAvatarIndex":0,"playerPoints":0,)"
     R"("currentLeague":0,"members":[]},"chestsData":{"chestsStates":[],"chestsReceivedCount":0},)"
-    R"("winsCount":0,"defeatsCount":0,"arenasManager":{"arenasProgression":[]}})";
+    R"("winsCount":0,"defeatsCount":0,"arenasManager":{"arenasProgression":[]},"grantedPurchases":[]})";
 
 // Every stored field and every nested record holds a value other than its default.
 constexpr std::string_view fullDocument =
@@ -49,7 +49,8 @@ constexpr std::string_view fullDocument =
     R"({"ID":2,"IsOpening":false,"CanBeOpened":true,"OpenStartTime":"","TimeLeft":0.0}],"chestsReceivedCount":4},)"
     R"("winsCount":11,"defeatsCount":7,"arenasManager":{"arenasProgression":[)"
     R"({"ArenaLevel":0,"ArenaPoints":100,"AccessPurchased":true,"RewardReceived":true},)"
-    R"({"ArenaLevel":1,"ArenaPoints":30,"AccessPurchased":false,"RewardReceived":false}]}})";
+    R"({"ArenaLevel":1,"ArenaPoints":30,"AccessPurchased":false,"RewardReceived":false}]},)"
+    R"("grantedPurchases":["sandbox-1","sandbox-7"]})";
 
 constexpr std::string_view firstArena =
     R"({"ArenaLevel":0,"ArenaPoints":0,"AccessPurchased":true,"RewardReceived":false})";
@@ -61,7 +62,7 @@ std::vector<std::string> TopLevelKeys(std::string_view text) {
     return keys;
 }
 
-TEST_F(ProgressTest, FirstStartSavesTheNewDocumentWithItsTwentyFourKeysInOrder) {
+TEST_F(ProgressTest, FirstStartSavesTheNewDocumentWithItsTwentyFiveKeysInOrder) {
     PlayerProgress::Load();
 
     EXPECT_EQ(TopLevelKeys(Stored()),
@@ -71,7 +72,8 @@ TEST_F(ProgressTest, FirstStartSavesTheNewDocumentWithItsTwentyFourKeysInOrder) 
                                         "destroyedMilestonesCount", "rewardsData", "isMatchTutorialComplete",
                                         "isEnergyTutorialComplete", "isCardsTutorialComplete", "cardsData",
                                         "collectedCardsCount", "lastSpinTime", "maxCurrencyPerRound", "leaguesData",
-                                        "chestsData", "winsCount", "defeatsCount", "arenasManager"}));
+                                        "chestsData", "winsCount", "defeatsCount", "arenasManager",
+                                        "grantedPurchases"}));
     EXPECT_EQ(Stored(), newDocument);
     EXPECT_FALSE(Engine::Haptics::IsEnabled()) << "vibration is off in a new document";
 }
