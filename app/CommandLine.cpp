@@ -86,7 +86,13 @@ std::string CommandLine::Usage() {
            "                      run stopped (--seconds, --frames) before N\n"
            "  --screenshots DIR   draw offscreen and write a PNG of the frame into DIR (made when missing) every\n"
            "                      --every seconds of game time, named by the time so they sort\n"
-           "  --every S           with --screenshots: seconds of game time between two pictures (above 0)\n";
+           "  --every S           with --screenshots: seconds of game time between two pictures (above 0)\n"
+           "  --record FILE       with --autoplay: write each finished match's record into FILE, one JSON line each\n"
+           "  --simulate N        balance simulator: play N matches (1 to 100000) headless from fresh saves, each\n"
+           "                      seeded from --seed, and write tables and charts into --out DIR\n"
+           "  --jobs J            with --simulate: worker processes at a time (1 to 256; default: all cores)\n"
+           "  --out DIR           with --simulate: the folder for matches.csv, cards.csv, units.csv and the charts\n"
+           "  --replay FILE       play a replay again (in a window, or --headless) and check it ends as recorded\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -258,6 +264,24 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             cl.every = s;
+        } else if (flag == "--record" || flag == "--out" || flag == "--replay") {
+            const std::string* v = value(flag == "--out" ? "a folder" : "a file");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = fmt::format("{} needs a name, not an empty one", flag);
+                return std::nullopt;
+            }
+            (flag == "--record" ? cl.record : flag == "--out" ? cl.out : cl.replay) = *v;
+        } else if (flag == "--simulate" || flag == "--jobs") {
+            const std::string* v = value(flag == "--jobs" ? "a number of workers" : "a number of matches");
+            if (!v) return std::nullopt;
+            int n = 0;
+            int most = flag == "--jobs" ? MaxJobs : MaxMatches;
+            if (!ParseNumber(*v, n) || n < 1 || n > most) {
+                error = fmt::format("{} needs a whole number from 1 to {}, not '{}'", flag, most, *v);
+                return std::nullopt;
+            }
+            (flag == "--jobs" ? cl.jobs : cl.simulate) = n;
         } else if (flag == "--arena") {
             const std::string* v = value("an arena number");
             if (!v) return std::nullopt;
@@ -289,12 +313,35 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--kinds, --vs and --units pick what the Skirmish scene places: use them with --scene Skirmish";
         return std::nullopt;
     }
-    if (cl.arena && cl.scene != "Arena" && cl.scene != "Siege" && cl.scene != "Skirmish") {
-        error = "--arena picks what a developer scene stands on: use it with --scene Arena, Siege or Skirmish";
+    if (cl.simulate) {
+        if (!cl.out) {
+            error = "--simulate writes its tables and charts into a folder: add --out DIR";
+            return std::nullopt;
+        }
+        if (cl.autoplay || !cl.scene.empty() || cl.replay || cl.matches) {
+            error = "--simulate starts its own scripted players: leave out --autoplay, --matches, --scene and --replay";
+            return std::nullopt;
+        }
+    } else if (cl.jobs || cl.out) {
+        error = "--jobs and --out belong to the simulator: add --simulate N";
         return std::nullopt;
     }
-    if (!cl.autoplay && (cl.matches || seenPolicy)) {
+    if (cl.arena && cl.scene != "Arena" && cl.scene != "Siege" && cl.scene != "Skirmish" && !cl.autoplay &&
+        !cl.simulate) {
+        error = "--arena picks what a developer scene stands on or where the scripted player plays: use it with "
+                "--scene Arena, Siege or Skirmish, --autoplay or --simulate";
+        return std::nullopt;
+    }
+    if (!cl.autoplay && !cl.simulate && (cl.matches || seenPolicy)) {
         error = "--policy and --matches tell the scripted player how to play: add --autoplay";
+        return std::nullopt;
+    }
+    if (cl.record && !cl.autoplay) {
+        error = "--record writes what the scripted player played: add --autoplay";
+        return std::nullopt;
+    }
+    if (cl.replay && (cl.autoplay || !cl.scene.empty())) {
+        error = "--replay plays the recorded touches: leave out --autoplay and --scene";
         return std::nullopt;
     }
     if (cl.autoplay && !cl.scene.empty()) {

@@ -59,6 +59,15 @@ struct CommandLine {
     /// A storyboard: a PNG of the frame into this folder every `every` seconds of game time.
     std::optional<std::filesystem::path> screenshots;
     std::optional<double> every;
+    /// With --autoplay: each finished match's record (SimulatedMatch) goes into this file, one JSON line each.
+    std::optional<std::filesystem::path> record;
+    /// The balance simulator: this many matches, over `jobs` worker processes, its files into `out`.
+    std::optional<int> simulate;
+    std::optional<int> jobs;
+    std::optional<std::filesystem::path> out;
+    static constexpr int MaxJobs = 256;
+    /// Plays this replay file again and checks it ends as recorded.
+    std::optional<std::filesystem::path> replay;
 
     /// Parses argv; on a bad flag returns nothing and fills `error` with a one-line reason.
     [[nodiscard]] static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -2,18 +2,25 @@
 
 #include <cstdio>
 
+#include "app/StartInArena.h"
 #include "app/StartWaitingChest.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 #include "game/autoplay/AutoplayParameters.h"
+#include "game/autoplay/SimulatedMatch.h"
+#include "game/progress/PlayerProgress.h"
 
 namespace Tarvolin::App {
 
-std::optional<FrameHooks> FrameHooks::Make(const CommandLine& cl, std::string& error) {
+std::optional<FrameHooks> FrameHooks::Make(const CommandLine& cl, std::optional<std::string> startingDocument,
+                                           std::string& error) {
     FrameHooks hooks;
+    hooks.replayRecorder.emplace(Engine::Random::CurrentSeed(), std::move(startingDocument));
     hooks.startChestsPending = cl.startChests;
+    if (cl.autoplay && cl.arena) hooks.arenaPending = *cl.arena;
     if (cl.screenshots) {
         hooks.storyboard = Autoplay::Storyboard::Open(*cl.screenshots, cl.every.value_or(1), error);
         if (!hooks.storyboard) return std::nullopt;
@@ -29,6 +36,22 @@ std::optional<FrameHooks> FrameHooks::Make(const CommandLine& cl, std::string& e
             std::fputs((line + "\n").c_str(), stdout);
             std::fflush(stdout);
         });
+        if (cl.record) {
+            auto file = std::make_shared<std::ofstream>(*cl.record, std::ios::binary | std::ios::trunc);
+            if (!*file) {
+                error = "--record cannot write " + cl.record->string();
+                return std::nullopt;
+            }
+            hooks.recordFile = file;
+            hooks.autoplay->OnResult([file](const Autoplay::MatchResult& result) {
+                using Progress::PlayerProgress;
+                int arena = PlayerProgress::HasInstance() ? PlayerProgress::Instance().LevelNumber() + 1 : 1;
+                auto match = Autoplay::SimulatedMatch::From(result, arena);
+                if (!match) return;
+                *file << match->ToJson() << '\n';
+                file->flush();
+            });
+        }
     }
     return hooks;
 }
@@ -37,8 +60,15 @@ void FrameHooks::BeforeFrame() {
     if (autoplay) autoplay->BeforeFrame();
 }
 
-void FrameHooks::AfterFrame() {
+void FrameHooks::AfterFrame(float frameSeconds) {
     if (autoplay) autoplay->AfterFrame(Engine::Time::TimeSinceStart(), Engine::Time::RealTimeSinceStart());
+    // Written whole under one key, atomically, so a bug report can carry the last match as it was played.
+    if (std::optional<Autoplay::Replay> replay = replayRecorder->AfterFrame(frameSeconds))
+        Engine::PreferenceStore::Current().SetString(LastReplayKey, replay->ToText());
+    if (arenaPending > 0) {
+        arenaFailed = !StartInArena(arenaPending);
+        arenaPending = 0;
+    }
     if (startChestsPending) {
         startChestsPending = false;
         startChestsFailed = !StartWaitingChest();
@@ -56,7 +86,9 @@ void FrameHooks::AfterFrame() {
 }
 
 int FrameHooks::Finish() {
-    bool failed = pictureFailed || startChestsFailed;
+    bool recordFailed = recordFile && !*recordFile;
+    if (recordFailed) Engine::Log::Error("App", "--record: a match record could not be written");
+    bool failed = pictureFailed || startChestsFailed || arenaFailed || recordFailed;
     if (!autoplay) return failed ? 1 : 0;
     autoplay->Stop();
     return failed ? 1 : autoplay->ExitCode();

@@ -1,9 +1,13 @@
 #pragma once
+#include <fstream>
+#include <memory>
 #include <optional>
+#include <string_view>
 #include <string>
 
 #include "app/CommandLine.h"
 #include "game/autoplay/AutoplayRun.h"
+#include "game/autoplay/ReplayRecorder.h"
 #include "game/autoplay/Storyboard.h"
 
 namespace Tarvolin::App {
@@ -13,12 +17,19 @@ namespace Tarvolin::App {
 /// drawn) and, once after the first frame has run start-up, --start-chests.
 class FrameHooks {
 public:
-    /// After the engine has booted (the run's seed is known). Empty, with `error` filled, when the storyboard's
-    /// folder cannot be used.
-    [[nodiscard]] static std::optional<FrameHooks> Make(const CommandLine& cl, std::string& error);
+    /// The preference key under which the last match's replay is kept, in the data folder.
+    static constexpr std::string_view LastReplayKey = "Tarvolin_LastReplay";
+
+    /// After the engine has booted (the run's seed is known) and the first scene has loaded; `startingDocument` is
+    /// the saved document the run started from (empty for a new player), kept in each match's replay. Empty, with
+    /// `error` filled, when the storyboard's folder or the record file cannot be used.
+    [[nodiscard]] static std::optional<FrameHooks> Make(const CommandLine& cl,
+                                                        std::optional<std::string> startingDocument,
+                                                        std::string& error);
 
     void BeforeFrame();
-    void AfterFrame();
+    /// After each frame, with the frame's length in seconds.
+    void AfterFrame(float frameSeconds);
     /// The scripted player has played the matches asked for, or one failed.
     [[nodiscard]] bool IsDone() const { return autoplay && autoplay->IsDone(); }
     /// The run is over: 1 when a match failed, the run stopped before the matches asked for were played, a
@@ -28,9 +39,15 @@ public:
 private:
     std::optional<Autoplay::AutoplayRun> autoplay;
     std::optional<Autoplay::Storyboard> storyboard;
+    std::optional<Autoplay::ReplayRecorder> replayRecorder;
     bool pictureFailed = false;
     bool startChestsPending = false;
     bool startChestsFailed = false;
+    /// --arena with --autoplay: 0 when none is pending.
+    int arenaPending = 0;
+    bool arenaFailed = false;
+    /// --record: shared with the autoplay run's result callback, which writes into it.
+    std::shared_ptr<std::ofstream> recordFile;
 };
 
 }  // namespace Tarvolin::App

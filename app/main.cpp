@@ -11,6 +11,8 @@
 
 #include "app/CommandLine.h"
 #include "app/FrameHooks.h"
+#include "app/ReplayRun.h"
+#include "app/Simulator.h"
 #include "app/StartWaitingChest.h"
 #include "engine/Boot.h"
 #include "engine/core/Log.h"
@@ -18,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/AppStore.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/SimulatedAppStore.h"
 #include "engine/platform/SimulatedStoreCatalogue.h"
 #include "engine/render/Renderer.h"
@@ -157,7 +160,7 @@ void RunFrames(const CommandLine& cl, bool fixedFrameTime, Tarvolin::App::FrameH
         }
         hooks.BeforeFrame();
         Engine::Tick(frameTime);
-        hooks.AfterFrame();
+        hooks.AfterFrame(frameTime);
         if (Engine::Time::RealTimeSinceStart() - reported >= 1) {
             reported = Engine::Time::RealTimeSinceStart();
             Engine::Log::Debug("App", fmt::format("frame time {:.2f} ms (smoothed {:.2f} ms)", frameTime * 1000,
@@ -174,6 +177,17 @@ int Run(const CommandLine& cl) {
     options.headless = cl.headless || cl.printProgress || !cl.generateGround.empty();
     options.screenshot = cl.screenshot.has_value() || cl.screenshots.has_value();
     options.dataDir = cl.dataDir;
+    std::unique_ptr<Tarvolin::App::ReplayRun> replay;
+    if (cl.replay) {
+        std::string error;
+        replay = Tarvolin::App::ReplayRun::Open(*cl.replay, error);
+        if (!replay) {
+            Engine::Log::Error("App", error);
+            return 1;
+        }
+        options.seed = replay->Seed();
+        options.dataDir = replay->DataDir();
+    }
     if (!std::filesystem::is_directory(options.assetsRoot)) {
         Engine::Log::Error("App", fmt::format("the assets folder '{}' does not exist (use --assets DIR)",
                                               options.assetsRoot.string()));
@@ -189,6 +203,8 @@ int Run(const CommandLine& cl) {
                                                                       &Tarvolin::UI::IAP::StorePurchasePopup::Ask));
     Tarvolin::Debug::SiegeScene::SetOptions({cl.building, cl.arena});
     if (!cl.generateGround.empty()) return ShutDown(GenerateGround(cl.generateGround));
+    // A replay keeps the document the run started from; HasKey does not read (or judge) the stored value.
+    bool hadDocument = Engine::PreferenceStore::Current().HasKey(Tarvolin::Progress::PlayerProgress::PrefsKey);
     bool started = cl.scene.empty() ? Engine::Scenes::LoadFirst("Scenes/First") : LoadDeveloperScene(cl.scene);
     // Siege reads its arena from its options (set above) when it starts.
     if (!started || (cl.arena && cl.scene == "Arena" && !PickArena(*cl.arena))) return ShutDown(1);
@@ -213,8 +229,12 @@ int Run(const CommandLine& cl) {
         if (cl.startChests && !Tarvolin::App::StartWaitingChest()) return ShutDown(1);
         return ShutDown(PrintProgress());
     }
+    if (replay) return ShutDown(replay->Play(!cl.headless));
+    std::optional<std::string> startingDocument;
+    if (hadDocument && Tarvolin::Progress::PlayerProgress::HasInstance())
+        startingDocument = Tarvolin::Progress::PlayerProgress::Instance().ToDocumentText();
     std::string hooksError;
-    auto hooks = Tarvolin::App::FrameHooks::Make(cl, hooksError);
+    auto hooks = Tarvolin::App::FrameHooks::Make(cl, std::move(startingDocument), hooksError);
     if (!hooks) {
         Engine::Log::Error("App", hooksError);
         return ShutDown(1);
@@ -245,6 +265,17 @@ int main(int argc, char** argv) {
     if (cl->version) {
         std::printf("tarvolin %s\n", TARVOLIN_VERSION);
         return 0;
+    }
+    if (cl->simulate) {
+        Tarvolin::App::Simulator::Options options;
+        options.matches = *cl->simulate;
+        options.jobs = cl->jobs.value_or(int(std::max(1u, std::thread::hardware_concurrency())));
+        options.arena = cl->arena;
+        options.policy = cl->policy;
+        options.seed = cl->seed.value_or(1);
+        options.out = *cl->out;
+        options.assetsDir = cl->assetsDir;
+        return Tarvolin::App::Simulator::Run(options);
     }
     Engine::Log::SetLevel(cl->logLevel);
     Tarvolin::Development::SetEnabled(cl->dev);

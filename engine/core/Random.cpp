@@ -80,6 +80,12 @@ void Random::Seed(uint64_t seed) {
 
 uint64_t Random::CurrentSeed() { return currentSeed; }
 
+uint64_t Random::StateDigest() {
+    uint64_t digest = 0;
+    for (uint64_t word : generatorState) digest = RotateLeft(digest, 17) ^ word;
+    return digest;
+}
+
 uint64_t Random::SeedFromEntropy() {
     uint64_t seed = 0;
     try {

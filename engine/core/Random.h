@@ -13,6 +13,9 @@ public:
     static void Seed(uint64_t seed);
     /// The seed last given to Seed or chosen by SeedFromEntropy (0 before either).
     [[nodiscard]] static uint64_t CurrentSeed();
+    /// A digest of the generator's state: equal digests mean the same draws so far, with near certainty. Replays
+    /// compare it to find the frame where a run stopped drawing as the recorded one did.
+    [[nodiscard]] static uint64_t StateDigest();
     /// Seeds from the operating system's entropy, logs the seed so the run can be replayed, and returns it.
     static uint64_t SeedFromEntropy();
 

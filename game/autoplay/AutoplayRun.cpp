@@ -28,6 +28,7 @@ void AutoplayRun::AfterFrame(const MatchSnapshot& snapshot, double gameTimeNow, 
     int number = recorder.Finished() + 1;
     if (result) {
         print(result->Line());
+        if (onResult) onResult(*result);
         waitingSince = unscaledTime;
         if (!result->playerWon) return Fail(fmt::format("match {} was left before either side ran out of lives",
                                                          result->number));

@@ -20,9 +20,13 @@ public:
     static constexpr double MaxMatchUnscaledSeconds = 2 * MaxMatchSeconds;
 
     using LineSink = std::function<void(const std::string& line)>;
+    using ResultSink = std::function<void(const MatchResult& result)>;
 
     /// Plays `matches` matches, or until the program stops when empty; `print` gets each report line.
     AutoplayRun(ScriptedPlayer player, std::optional<int> matches, uint64_t seed, LineSink print);
+
+    /// `sink` also gets every finished match's whole result, after its line is printed.
+    void OnResult(ResultSink sink) { onResult = std::move(sink); }
 
     /// Call before each frame runs.
     void BeforeFrame();
@@ -47,6 +51,7 @@ private:
     std::optional<int> matches;
     uint64_t seed;
     LineSink print;
+    ResultSink onResult;
     MatchRecorder recorder;
     double gameTime = 0;
     double waitingSince = 0;       // unscaled time the lobby began waiting for the next match

@@ -16,13 +16,29 @@ std::string MatchResult::Line() const {
                        rounds, playerLives, enemyLives, seconds, playerUnits, enemyUnits, seed);
 }
 
+namespace {
+SideComposition CompositionOf(Gameplay::EUnitTeam team) {
+    using Flow::RoundController;
+    SideComposition side;
+    side.building = team == Gameplay::EUnitTeam::Player ? RoundController::PlayerBuildingID
+                                                        : RoundController::EnemyBuildingID;
+    side.cards = RoundController::TakenCards(team);
+    for (const RoundController::SpawnedUnit& unit : RoundController::GetSpawnedUnits(team))
+        side.units.push_back(unit.UnitID);
+    return side;
+}
+}  // namespace
+
 MatchSnapshot MatchSnapshot::Current() {
     using Flow::LevelController;
     using Flow::RoundController;
-    return {LevelController::PlayerLives, LevelController::EnemyLives,
-            int(RoundController::GetSpawnedUnits(Gameplay::EUnitTeam::Player).size()),
-            int(RoundController::GetSpawnedUnits(Gameplay::EUnitTeam::Enemy).size()),
-            ScreenReader::FrontWindow() == EWindow::Lobby};
+    MatchSnapshot snapshot{LevelController::PlayerLives, LevelController::EnemyLives,
+                           int(RoundController::GetSpawnedUnits(Gameplay::EUnitTeam::Player).size()),
+                           int(RoundController::GetSpawnedUnits(Gameplay::EUnitTeam::Enemy).size())};
+    snapshot.player = CompositionOf(Gameplay::EUnitTeam::Player);
+    snapshot.enemy = CompositionOf(Gameplay::EUnitTeam::Enemy);
+    snapshot.inLobby = ScreenReader::FrontWindow() == EWindow::Lobby;
+    return snapshot;
 }
 
 std::optional<MatchResult> MatchRecorder::Observe(const MatchSnapshot& now, double gameTime, uint64_t seed) {
@@ -49,6 +65,8 @@ std::optional<MatchResult> MatchRecorder::Observe(const MatchSnapshot& now, doub
     result.playerUnits = last.playerUnits;
     result.enemyUnits = last.enemyUnits;
     result.seed = seed;
+    result.player = last.player;
+    result.enemy = last.enemy;
     return result;
 }
 

@@ -2,8 +2,20 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Tarvolin::Autoplay {
+
+/// What one side brought to a match: its building and, in the order gained, the cards it chose and the units it
+/// gained (bank identifiers; a unit repeats its kind's identifier).
+struct SideComposition {
+    /// BuildingsBank identifier; 0 before the side has chosen.
+    int building = 0;
+    std::vector<int> cards;
+    std::vector<int> units;
+
+    bool operator==(const SideComposition&) const = default;
+};
 
 /// One finished (or abandoned) match as the report shows it.
 struct MatchResult {
@@ -20,6 +32,8 @@ struct MatchResult {
     int playerUnits = 0;
     int enemyUnits = 0;
     uint64_t seed = 0;
+    SideComposition player;
+    SideComposition enemy;
 
     /// "match 3 winner=player rounds=4 lives=2:0 seconds=142.5 units=31:27 seed=1": one line, no newline.
     [[nodiscard]] std::string Line() const;
@@ -34,6 +48,8 @@ struct MatchSnapshot {
     int enemyUnits = 0;
     /// The lobby is the window in front: a finished match's result window and popups have been gone through.
     bool inLobby = true;
+    SideComposition player;
+    SideComposition enemy;
 
     /// Read from the match lifecycle, the round flow and the window in front.
     [[nodiscard]] static MatchSnapshot Current();

@@ -60,6 +60,8 @@ std::vector<RoundController::SpawnedUnit> playerSpawnedUnits;
 std::vector<RoundController::SpawnedUnit> enemySpawnedUnits;
 int playerDoublersCount = 0;
 int enemyDoublersCount = 0;
+std::vector<int> playerTakenCards;
+std::vector<int> enemyTakenCards;
 
 constexpr float BuildingsSettleSeconds = 0.8f;
 constexpr float EnemyThinkingSeconds = 1;
@@ -123,6 +125,8 @@ void RoundController::ClearProgress() {
     EnemyBuildingID = 0;
     playerDoublersCount = 0;
     enemyDoublersCount = 0;
+    playerTakenCards.clear();
+    enemyTakenCards.clear();
     PreviousRoundLoser.reset();
 }
 
@@ -388,7 +392,12 @@ std::vector<const CardConfig*> RoundController::GetCardsToSelect(EUnitTeam team)
                            parameters.CardsToSelectCount());
 }
 
+const std::vector<int>& RoundController::TakenCards(EUnitTeam team) {
+    return IsPlayer(team) ? playerTakenCards : enemyTakenCards;
+}
+
 void RoundController::SelectCard(const CardConfig& config, EUnitTeam team) {
+    (IsPlayer(team) ? playerTakenCards : enemyTakenCards).push_back(config.ID());
     int kind = config.UnitID().ID();
     Gameplay::UnitsSpawner* spawner = Gameplay::UnitsSpawner::Instance();
     Gameplay::Level* level = Gameplay::Level::Instance();

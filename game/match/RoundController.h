@@ -94,6 +94,9 @@ public:
     static void IncrementUnitsDoublerCount(Gameplay::EUnitTeam team, int unitID);
     /// Doubler cards the side has taken this match.
     [[nodiscard]] static int DoublersCount(Gameplay::EUnitTeam team);
+    /// CardsBank identifiers of every card the side chose this match, in order (also those that could not apply).
+    /// Valid until the memory changes.
+    [[nodiscard]] static const std::vector<int>& TakenCards(Gameplay::EUnitTeam team);
     /// Rounds already played this match, from the lives taken: 2 × LivesCount − PlayerLives − EnemyLives.
     [[nodiscard]] static int FinishedRoundsCount();
     /// The highest upgrade level of the kind, from its unit template; -1 when it has none (or is unknown). Filled

@@ -7,13 +7,13 @@ using Tarvolin::Utilities::MathParabola;
 
 namespace {
 
-struct ArcCase {
+struct ParabolaArcCase {
     const char* name;
     float t;
     Engine::Vector2 expected;  // from (0, 0) to (4, 0) with a peak height of 2
 };
 
-class MathParabolaTest : public ::testing::TestWithParam<ArcCase> {};
+class MathParabolaTest : public ::testing::TestWithParam<ParabolaArcCase> {};
 
 TEST_P(MathParabolaTest, TheArcRunsAlongTheClampedLineRaisedByTheUnclampedRise) {
     Engine::Vector2 point = MathParabola::Parabola(Engine::Vector2{0, 0}, Engine::Vector2{4, 0}, 2, GetParam().t);
@@ -25,10 +25,10 @@ TEST_P(MathParabolaTest, TheArcRunsAlongTheClampedLineRaisedByTheUnclampedRise) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, MathParabolaTest,
-                         ::testing::Values(ArcCase{"Start", 0, {0, 0}}, ArcCase{"Peak", 0.5f, {2, 2}},
-                                           ArcCase{"End", 1, {4, 0}},
+                         ::testing::Values(ParabolaArcCase{"Start", 0, {0, 0}}, ParabolaArcCase{"Peak", 0.5f, {2, 2}},
+                                           ParabolaArcCase{"End", 1, {4, 0}},
                                            // Past the end the line stops but the rise goes on falling.
-                                           ArcCase{"PastTheEnd", 1.5f, {4, -6}}),
+                                           ParabolaArcCase{"PastTheEnd", 1.5f, {4, -6}}),
                          Tarvolin::Testing::ByName{});
 
 }  // namespace
