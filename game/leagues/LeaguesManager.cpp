@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Utf8.h"
 #include "game/core/Global.h"
 #include "game/leagues/LeaguesConfig.h"
 #include "game/leagues/LeaguesParameters.h"
@@ -222,9 +223,28 @@ MemberInfo LeaguesManager::GenerateOpponent() {
     return opponent;
 }
 
+std::string LeaguesManager::CleanPlayerName(std::string_view name) {
+    std::string clean;
+    size_t characters = 0;
+    for (size_t at = 0; at < name.size() && characters < MaxPlayerNameLength;) {
+        size_t length = Engine::Utf8::CharacterBytes(name, at);
+        auto lead = static_cast<unsigned char>(name[at]);
+        // C0 and DEL are single bytes; the C1 codes (U+0080..U+009F) are C2 80..C2 9F.
+        bool control = (length == 1 && (lead < 0x20 || lead == 0x7F)) ||
+                       (length == 2 && lead == 0xC2 && static_cast<unsigned char>(name[at + 1]) < 0xA0);
+        if (!control) {
+            clean.append(name.substr(at, length));
+            ++characters;
+        }
+        at += length;
+    }
+    return clean;
+}
+
 void LeaguesManager::SetPlayerName(const std::string& name) {
-    Data().SetPlayerName(name);
-    PlayerNameChanged.Raise(name);
+    std::string clean = CleanPlayerName(name);
+    Data().SetPlayerName(clean);
+    PlayerNameChanged.Raise(clean);
 }
 
 void LeaguesManager::SetAvatar(int index) {

@@ -5,7 +5,9 @@
 // the saved document's LeaguesData and the tuning in LeaguesParameters; both are read at every call, so the
 // manager never holds on to a document or an asset that was replaced.
 #include <memory>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -88,7 +90,13 @@ public:
     /// points from the lower bound up to but excluding the upper bound. It becomes CurrentOpponent.
     MemberInfo GenerateOpponent();
 
-    /// Stores `name` as the player's and raises PlayerNameChanged.
+    /// The longest name the player can have, in characters (code points).
+    static constexpr size_t MaxPlayerNameLength = 20;
+    /// `name` as the player may have it: control characters (line breaks, tabs, C1 codes) removed, then cut to
+    /// MaxPlayerNameLength characters at a character boundary. Nothing else changes: a name of spaces stays.
+    [[nodiscard]] static std::string CleanPlayerName(std::string_view name);
+    /// Stores CleanPlayerName(name) as the player's and raises PlayerNameChanged with it. The name is shown as plain
+    /// text wherever it appears, never used as a format.
     void SetPlayerName(const std::string& name);
     /// Stores `index` (into the full avatar list) and raises PlayerAvatarChanged; an index with no avatar is
     /// refused (logged).

@@ -33,7 +33,13 @@
 #include "game/ui/leagues/ChangeLeaguePopup.h"
 #include "game/ui/leagues/FindMatchScreen.h"
 #include "game/ui/leagues/LeaderboardPopup.h"
+#include "game/ui/leagues/AvatarContentUI.h"
+#include "game/ui/leagues/EnterNamePopup.h"
 #include "game/ui/leagues/MemberContentUI.h"
+#include "game/ui/leagues/PlayerInfoIndicatorUI.h"
+#include "game/ui/leagues/PlayerInfoPopup.h"
+#include "game/ui/leagues/PlayerStatsIndicatorUI.h"
+#include "game/ui/lobby/LeaderboardTabPanel.h"
 #include "game/ui/lobby/ArenaCompletedPopup.h"
 #include "game/ui/lobby/ArenaUIContainer.h"
 #include "game/ui/lobby/FeatureUnlockScreen.h"
@@ -104,6 +110,12 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<Leagues::UI::FindMatchScreen>("FindMatchScreen");
     ComponentTypes::Register<Leagues::UI::LeaderboardPopup>("LeaderboardPopup");
     ComponentTypes::Register<Leagues::UI::ChangeLeaguePopup>("ChangeLeaguePopup");
+    ComponentTypes::Register<Leagues::AvatarContentUI>("AvatarContentUI");
+    ComponentTypes::Register<Leagues::UI::EnterNamePopup>("EnterNamePopup");
+    ComponentTypes::Register<Leagues::UI::PlayerInfoPopup>("PlayerInfoPopup");
+    ComponentTypes::Register<Leagues::UI::PlayerInfoIndicatorUI>("PlayerInfoIndicatorUI");
+    ComponentTypes::Register<Leagues::UI::PlayerStatsIndicatorUI>("PlayerStatsIndicatorUI");
+    ComponentTypes::Register<Meta::UI::Tabs::LeaderboardTabPanel>("LeaderboardTabPanel");
     RegisterLobbyTypes();
 
     using GameAssets::Scripts::UI::BuildingVariantUI;

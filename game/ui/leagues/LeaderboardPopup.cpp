@@ -109,16 +109,9 @@ void LeaderboardPopup::BuildRows(int oldPlace, int newPlace) {
 }
 
 MemberContentUI* LeaderboardPopup::AddRow(const MemberInfo& member, int place) {
-    Engine::Entity& entity = Engine::Templates::Copy(*memberContentTemplate.Get(), &contentRoot->GetTransform());
-    auto* row = entity.Find<MemberContentUI>();
-    if (!row) {
-        Engine::Log::Error(leaderboardLogSource, fmt::format("row template '{}' has no MemberContentUI",
-                                                             memberContentTemplate.Path()));
-        return nullptr;
-    }
-    row->SetMember(member);
-    row->SetPlace(place);
-    spawnedMembers.emplace_back(row);
+    MemberContentUI* row = MemberContentUI::CreateRow(*memberContentTemplate.Get(), contentRoot->GetTransform(), member,
+                                                      place, leaderboardLogSource);
+    if (row) spawnedMembers.emplace_back(row);
     return row;
 }
 

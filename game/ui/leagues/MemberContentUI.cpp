@@ -2,8 +2,13 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/assets/Fields.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/Templates.h"
 #include "engine/core/Entity.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -23,6 +28,20 @@ void MemberContentUI::Reflect(Engine::Fields& fields) {
     fields.Field("playerPointsText", playerPointsText);
     fields.Field("placeText", placeText);
     fields.Field("playerState", playerState);
+}
+
+MemberContentUI* MemberContentUI::CreateRow(const Engine::Template& row, Engine::Transform& parent,
+                                            const MemberInfo& member, int place, std::string_view logSource) {
+    Engine::Entity& entity = Engine::Templates::Copy(row, &parent);
+    auto* content = entity.Find<MemberContentUI>();
+    if (!content) {
+        Engine::Log::Error(logSource, fmt::format("row template '{}' has no MemberContentUI", row.Source()));
+        Engine::Destroy(&entity);
+        return nullptr;
+    }
+    content->SetMember(member);
+    content->SetPlace(place);
+    return content;
 }
 
 void MemberContentUI::OnCreated() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -6,7 +8,9 @@ namespace Engine {
 class Entity;
 class Fields;
 class Image;
+class Template;
 class Text;
+class Transform;
 }  // namespace Engine
 
 namespace Tarvolin::Leagues {
@@ -19,6 +23,11 @@ namespace Tarvolin::Leagues::UI {
 /// but the place is optional: a card fills only the parts it has.
 class MemberContentUI final : public Engine::Component {
 public:
+    /// A copy of `row` under `parent`, filled with `member` and numbered `place`; null (logged under `logSource`)
+    /// when the template has no MemberContentUI, whose copy is then removed.
+    static MemberContentUI* CreateRow(const Engine::Template& row, Engine::Transform& parent, const MemberInfo& member,
+                                      int place, std::string_view logSource);
+
     /// Avatar, name, league badge and title (league LeagueIndex + 1) and points, where the widget has them. An
     /// avatar or a league beyond the authored tables is logged by the league and leaves that part as it was.
     void SetMember(const MemberInfo& member);

@@ -1,6 +1,7 @@
 #include "game/ui/lobby/LobbyScreen.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include <fmt/format.h>
@@ -35,6 +36,8 @@ namespace Tarvolin::UI {
 namespace {
 
 constexpr const char* lobbyScreenLogSource = "LobbyScreen";
+// Taken while the program's statics are set up, before main: the nearest the process can see of its own start.
+const std::chrono::steady_clock::time_point lobbyProcessStart = std::chrono::steady_clock::now();
 
 Meta::Arenas::ArenasManager& LobbyArenas() { return Progress::PlayerProgress::Instance().ArenasData(); }
 
@@ -59,6 +62,17 @@ void LobbyScreen::Reflect(Engine::Fields& fields) {
 int LobbyScreen::LevelsCount() {
     const Levels::LevelsParameters* levels = Levels::LevelsParameters::Instance();
     return levels ? static_cast<int>(levels->Levels().size()) : 0;
+}
+
+void LobbyScreen::OnShown() {
+    UIScreenBase::OnShown();
+    static bool logged = false;
+    if (logged) return;
+    logged = true;
+    auto elapsed = std::chrono::steady_clock::now() - lobbyProcessStart;
+    Engine::Log::Info(lobbyScreenLogSource,
+                      fmt::format("first interactive lobby frame {} ms after the process started",
+                                  std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
 }
 
 void LobbyScreen::OnFirstFrame() {

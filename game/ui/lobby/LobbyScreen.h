@@ -54,6 +54,8 @@ public:
     /// Shows the save-problem notice when saving is disabled, wires the buttons, raises
     /// EventBus::OnEnterLobbyScene, makes the arena cards and starts the scroll to the current level.
     void OnFirstFrame() override;
+    /// The first lobby of the run logs how long the process took to reach a lobby that takes the pointer.
+    void OnShown() override;
     /// "settingsButton", "levelUIContainerTemplate", "levelsRoot", "panelsRoot", "scrollView", "findMatchButton",
     /// "findMatchPurchaseButton", "costLabel", "lockedArenaButton", "unlockTextID", "unlockText",
     /// "saveProblemNotice", "saveProblemText".
