@@ -9,6 +9,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/routines/Routines.h"
 #include "engine/time/Time.h"
+#include "game/debug/DebugMenuTypes.h"
 #include "game/core/CoreComponentTypes.h"
 #include "game/ui/UIComponentTypes.h"
 #include "game/core/EventBus.h"
@@ -30,6 +31,7 @@ protected:
         Engine::PreferenceStore::Use(std::make_unique<Engine::MemoryPreferenceStore>());
         Tarvolin::CoreComponentTypes::Register();
         Tarvolin::UI::UIComponentTypes::Register();  // the first scene also holds the screen framework
+        Tarvolin::DebugUtilities::DebugMenuTypes::Register();  // and the debug tools, off without --dev
         initializedSubscription = EventBus::GameInitialized.Add([this] {
             ++raised;
             documentLoadedWhenRaised = Global::PlayerProgress() != nullptr;
