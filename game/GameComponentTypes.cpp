@@ -2,11 +2,13 @@
 
 #include "game/combat/CombatComponentTypes.h"
 #include "game/core/CoreComponentTypes.h"
+#include "game/debug/DebugMenuTypes.h"
 #include "game/debug/SandboxTypes.h"
 #include "game/fx/FxComponentTypes.h"
 #include "game/match/MatchComponentTypes.h"
 #include "game/ui/UIComponentTypes.h"
 #include "game/ui/iap/IAPComponentTypes.h"
+#include "game/ui/chests/ChestsComponentTypes.h"
 
 namespace Tarvolin {
 
@@ -18,6 +20,8 @@ void GameComponentTypes::Register() {
     Gameplay::MatchComponentTypes::Register();
     FxComponentTypes::Register();
     Debug::SandboxTypes::Register();
+    Meta::Chests::ChestsComponentTypes::Register();
+    DebugUtilities::DebugMenuTypes::Register();
 }
 
 }  // namespace Tarvolin

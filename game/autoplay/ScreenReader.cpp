@@ -27,6 +27,9 @@
 #include "game/ui/battle/UnitPlacementScreen.h"
 #include "game/ui/lobby/LobbyScreen.h"
 #include "game/ui/lobby/PlayButton.h"
+#include "game/ui/chests/ChestButton.h"
+#include "game/ui/chests/ChestPopup.h"
+#include "game/ui/chests/ChestsPanel.h"
 
 namespace Tarvolin::Autoplay {
 namespace {
@@ -165,6 +168,32 @@ std::vector<Choice> PlacementTaps() {
 }  // namespace
 
 namespace {
+/// The lobby's chest slots as a person reads them: every chest showing its open label can be opened; with no timer
+/// running, the first chest showing its begin label can be started. Empty when neither.
+std::vector<Choice> ChestChoices(const Engine::Entity& lobby) {
+    const auto* panel = lobby.FindBelow<Meta::Chests::ChestsPanel>();
+    if (!panel) return {};
+    std::vector<Choice> ready;
+    const Meta::Chests::ChestButton* waiting = nullptr;
+    bool timerRunning = false;
+    for (const auto& ref : panel->ChestButtons()) {
+        const Meta::Chests::ChestButton* slot = ref.Get();
+        if (!slot || !slot->ReferencedChest()) continue;
+        bool showsOpen = slot->OpenButton() && slot->OpenButton()->IsActiveInTree();
+        bool showsBegin = slot->BeginButton() && slot->BeginButton()->IsActiveInTree();
+        if (showsOpen) {
+            if (auto choice = TapOn(slot->GetEntity())) ready.push_back(*choice);
+        } else if (showsBegin) {
+            if (!waiting) waiting = slot;
+        } else {
+            timerRunning = true;
+        }
+    }
+    if (!ready.empty() || timerRunning || !waiting) return ready;
+    if (auto choice = TapOn(waiting->GetEntity())) return {*choice};
+    return {};
+}
+
 /// The window in front and its screen, checked in the order they stack: a match's windows over the lobby, a
 /// match's result and the lobby's presentations over the lobby, popups over screens.
 struct FrontScreen {
@@ -207,14 +236,25 @@ Screen ScreenReader::Read() {
             break;
         // Whatever the window in front offers: claim, close, continue.
         case EWindow::Result:
-        case EWindow::Popup: choices = Buttons(front.screen->GetEntity()); break;
+        case EWindow::Popup:
+            // A chest's details offer its start only: closing them would bring the same chest straight back.
+            if (auto* chest = dynamic_cast<const Meta::Chests::ChestPopup*>(front.screen)) {
+                if (const Engine::Button* start = chest->StartUnlockButton())
+                    if (auto choice = TapOn(start->GetEntity())) choices.push_back(*choice);
+                break;
+            }
+            choices = Buttons(front.screen->GetEntity());
+            break;
         // A new unit's card waits for a touch anywhere on it.
         case EWindow::UnitUnlock:
             if (const Engine::UiRect* rect = Engine::UiRect::Of(front.screen->GetEntity()))
                 if (auto at = TapPoint(*rect)) choices.push_back({EGesture::Tap, *at, std::nullopt, std::nullopt, "UnitUnlock"});
             break;
-        // The lobby's way into a match is its play button; its other parts lead elsewhere.
+        // The lobby's way into a match is its play button; its other parts lead elsewhere. Chests come first: a ready
+        // one is opened and, when no timer runs, a waiting one is started.
         case EWindow::Lobby:
+            choices = ChestChoices(front.screen->GetEntity());
+            if (!choices.empty()) break;
             if (auto* play = front.screen->GetEntity().FindBelow<Lobby::PlayButton>())
                 if (auto choice = TapOn(play->GetEntity())) choices.push_back(*choice);
             break;

@@ -28,9 +28,16 @@ opening_count() { grep -c '"IsOpening":true' <<<"$1"; }
 # first match's chest is saved.
 "$exe" --headless --autoplay --matches 2 --seed 3 --data-dir "$data" --log-level error >/dev/null ||
   fail "two matches exited $?"
-waiting=$(chests --log-level error)
-[ -n "$waiting" ] || fail "no chest was won in two matches"
-grep -v '"IsOpening":false,"CanBeOpened":false,"OpenStartTime":""' <<<"$waiting" && fail "a won chest is not waiting"
+won=$(chests --log-level error)
+[ -n "$won" ] || fail "no chest was won in two matches"
+# The scripted player starts a won chest from the lobby's chest row, one timer at a time.
+grep -q '"OpenStartTime":"[0-9]' <<<"$won" || fail "the scripted player did not start the won chest: $won"
+[ "$(opening_count "$won")" -le 1 ] || fail "the scripted player started two chests: $won"
+
+# The aids below start from that chest back in its waiting state.
+id=$(head -n 1 <<<"$won" | grep -o '"ID":[0-9]*' | cut -d: -f2)
+printf '{"isMatchTutorialComplete":true,"chestsData":{"chestsStates":[{"ID":%s,"IsOpening":false,"CanBeOpened":false,"OpenStartTime":"","TimeLeft":1}],"chestsReceivedCount":1}}' \
+  "$id" >"$data/prefs/Tarvolin_PlayerProgress"
 
 opening=$(chests --dev --start-chests)
 first=$(head -n 1 <<<"$opening")

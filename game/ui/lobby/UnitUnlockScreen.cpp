@@ -1,6 +1,7 @@
 #include "game/ui/lobby/UnitUnlockScreen.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Haptics.h"
 #include "engine/render/Sprite.h"

@@ -9,6 +9,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/routines/Routines.h"
 #include "engine/time/Time.h"
+#include "game/debug/DebugMenuTypes.h"
 #include "game/core/CoreComponentTypes.h"
 #include "game/ui/UIComponentTypes.h"
 #include "game/ui/iap/IAPComponentTypes.h"
@@ -32,6 +33,7 @@ protected:
         Tarvolin::CoreComponentTypes::Register();
         Tarvolin::UI::UIComponentTypes::Register();  // the first scene also holds the screen framework
         Tarvolin::UI::IAP::IAPComponentTypes::Register();  // and the store service
+        Tarvolin::DebugUtilities::DebugMenuTypes::Register();  // and the debug tools, off without --dev
         initializedSubscription = EventBus::GameInitialized.Add([this] {
             ++raised;
             documentLoadedWhenRaised = Global::PlayerProgress() != nullptr;

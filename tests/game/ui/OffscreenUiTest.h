@@ -6,6 +6,7 @@
 #include "engine/Boot.h"
 #include "engine/render/Renderer.h"
 #include "game/GameComponentTypes.h"
+#include "game/core/Development.h"
 #include "game/progress/PlayerProgress.h"
 #include "tests/engine/platform/TemporaryFolder.h"
 #include "tests/game/ui/UiTest.h"
@@ -26,6 +27,7 @@ protected:
         options.screenshot = true;
         ASSERT_TRUE(Engine::Boot(options));
         GameComponentTypes::Register();
+        Development::SetEnabled(WithDevelopmentAids());
         ui = &CreateUi();
         Progress::PlayerProgress::Load();
     }
@@ -33,6 +35,9 @@ protected:
         Progress::PlayerProgress::ClearInstance();
         UiTest::TearDown();
     }
+
+    /// Whether the interface is made with the development aids on (--dev), which its debug tools need.
+    [[nodiscard]] virtual bool WithDevelopmentAids() const { return false; }
 
     /// Writes the last drawn frame to `name` in the test's folder and checks the file is there.
     void Shoot(const char* name) {
