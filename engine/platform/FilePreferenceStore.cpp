@@ -22,7 +22,7 @@ namespace Engine {
 namespace {
 namespace fs = std::filesystem;
 
-constexpr const char* logSource = "PreferenceStore";
+constexpr const char* preferenceStoreLog = "PreferenceStore";
 constexpr int maxTemporaryNameAttempts = 100;
 
 fs::path Folder() { return DataFolder::Path() / "prefs"; }
@@ -33,7 +33,7 @@ std::string Failure(std::string_view action, int error) {
 }
 
 void LogFailure(const std::string& key, std::string_view action, int error) {
-    Log::Error(logSource, fmt::format("preference \"{}\": {}", key, Failure(action, error)));
+    Log::Error(preferenceStoreLog, fmt::format("preference \"{}\": {}", key, Failure(action, error)));
 }
 
 std::string Action(std::string_view verb, const fs::path& path) {
@@ -169,12 +169,12 @@ void RemoveTemporaryFilesOfEndedWriters(const fs::path& folder) {
         if (::unlink(entry->path().c_str()) == 0) {
             ++removed;
         } else {
-            Log::Warning(logSource, Failure(Action("remove the temporary file", entry->path()), errno));
+            Log::Warning(preferenceStoreLog, Failure(Action("remove the temporary file", entry->path()), errno));
         }
     }
-    if (error) Log::Warning(logSource, fmt::format("cannot list {}: {}", folder.string(), error.message()));
+    if (error) Log::Warning(preferenceStoreLog, fmt::format("cannot list {}: {}", folder.string(), error.message()));
     if (removed > 0) {
-        Log::Info(logSource, fmt::format("removed {} temporary file(s) left in {} by writes that were cut short",
+        Log::Info(preferenceStoreLog, fmt::format("removed {} temporary file(s) left in {} by writes that were cut short",
                                          removed, folder.string()));
     }
 }
@@ -317,7 +317,7 @@ std::vector<std::string> FilePreferenceStore::ListKeys() {
         if (IsValidKey(name) && entry->is_regular_file(typeError)) keys.push_back(std::move(name));
     }
     if (error && error != std::errc::no_such_file_or_directory) {
-        Log::Error(logSource, fmt::format("cannot list preferences in {}: {}", folder.string(), error.message()));
+        Log::Error(preferenceStoreLog, fmt::format("cannot list preferences in {}: {}", folder.string(), error.message()));
     }
     return keys;
 }

@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using Table = std::map<std::string, std::string, std::less<>>;
 
-constexpr const char* logSource = "Localization";
+constexpr const char* localizationLog = "Localization";
 constexpr const char* englishCode = "en";
 
 struct LocalizationState {
@@ -70,26 +70,26 @@ std::optional<Table> LoadTable(const fs::path& file) {
     if (!fs::exists(file, error)) return std::nullopt;
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
-        Log::Error(logSource, fmt::format("{}: cannot be opened; its texts are missing", file.string()));
+        Log::Error(localizationLog, fmt::format("{}: cannot be opened; its texts are missing", file.string()));
         return Table{};
     }
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(stream);
     } catch (const nlohmann::json::exception& failure) {
-        Log::Error(logSource,
+        Log::Error(localizationLog,
                    fmt::format("{}: not valid JSON ({}); its texts are missing", file.string(), failure.what()));
         return Table{};
     }
     if (!document.is_object()) {
-        Log::Error(logSource, fmt::format("{}: must be a JSON object of key to text, found {}; its texts are missing",
+        Log::Error(localizationLog, fmt::format("{}: must be a JSON object of key to text, found {}; its texts are missing",
                                           file.string(), document.type_name()));
         return Table{};
     }
     Table table;
     for (const auto& [key, text] : document.items()) {
         if (!text.is_string()) {
-            Log::Error(logSource, fmt::format("{}: key {} must have a text, found {}; skipped", file.string(),
+            Log::Error(localizationLog, fmt::format("{}: key {} must have a text, found {}; skipped", file.string(),
                                               PrintableText(key), text.type_name()));
             continue;
         }
@@ -108,13 +108,13 @@ void ApplyLanguage(LocalizationState& state, std::string requested) {
     state.language = englishCode;
     if (language == englishCode) return;
     if (!IsLanguageCode(language)) {
-        Log::Warning(logSource,
+        Log::Warning(localizationLog,
                      fmt::format("language {} is not a 2- or 3-letter code; showing English", PrintableText(language)));
         return;
     }
     auto table = LoadTable(TableFile(*state.folder, language));
     if (!table) {
-        Log::Warning(logSource, fmt::format("no table for language \"{}\" in {}; showing English", language,
+        Log::Warning(localizationLog, fmt::format("no table for language \"{}\" in {}; showing English", language,
                                             state.folder->string()));
         return;
     }
@@ -160,7 +160,7 @@ void Localization::Initialize(fs::path localizationFolder, std::string requested
     if (auto table = LoadTable(englishFile)) {
         state.english = std::move(*table);
     } else {
-        Log::Error(logSource, fmt::format("{}: missing; texts will show their keys", englishFile.string()));
+        Log::Error(localizationLog, fmt::format("{}: missing; texts will show their keys", englishFile.string()));
     }
     if (requestedLanguage.empty()) requestedLanguage = LanguageFromLocale();
     // A locale that names no language (unset, "C", "C.UTF-8") means English, which needs no warning.
@@ -173,7 +173,7 @@ std::string Localization::Get(std::string_view key) {
     if (const std::string* text = Find(state.english, key)) return *text;
     if (!state.warnedKeys.contains(key)) {
         state.warnedKeys.emplace(key);
-        Log::Warning(logSource, fmt::format("no text for key {}; showing the key", PrintableText(key)));
+        Log::Warning(localizationLog, fmt::format("no text for key {}; showing the key", PrintableText(key)));
     }
     return std::string(key);
 }

@@ -2,7 +2,6 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Haptics.h"
 #include "engine/render/Sprite.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/Routines.h"
@@ -15,6 +14,10 @@
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiTweens.h"
+#include "game/core/Configs/SoundID.h"
+#include "game/core/Extensions.h"
+#include "game/core/GeneralParameters.h"
+#include "game/core/Global.h"
 
 namespace Tarvolin::Meta::UI::Tabs {
 
@@ -22,6 +25,7 @@ void UnitUnlockScreen::Reflect(Engine::Fields& fields) {
     fields.Field("icon", icon);
     fields.Field("featureNameText", featureNameText);
     fields.Field("rootGroup", rootGroup);
+    fields.Field("showSound", showSound);
 }
 
 void UnitUnlockScreen::SetUnit(std::shared_ptr<const Engine::Sprite> iconSprite, const std::string& featureName) {
@@ -33,6 +37,11 @@ Engine::UiRect* UnitUnlockScreen::IconTransform() const {
     return icon ? Engine::UiRect::Of(icon->GetEntity()) : nullptr;
 }
 
+void UnitUnlockScreen::Show() {
+    UIScreenBase::Show();
+    (void)showSound.Play();
+}
+
 void UnitUnlockScreen::AnimateIcon(Engine::Vector3 targetPosition, std::function<void()> onFinished) {
     Engine::StartRoutine(*this, Present(targetPosition, std::move(onFinished)));
 }
@@ -40,8 +49,8 @@ void UnitUnlockScreen::AnimateIcon(Engine::Vector3 targetPosition, std::function
 Engine::Routine UnitUnlockScreen::Present(Engine::Vector3 targetPosition, std::function<void()> onFinished) {
     co_await Engine::WaitRealSeconds(ShowSeconds);
     co_await Engine::Until([] { return Engine::Input::PointerHeld(); });
-    // The button click sound joins the feedback here once the game has its sound bank.
-    Engine::Haptics::Play(Engine::EHapticPreset::Selection);
+    (void)Global::GeneralParameters().ButtonClickSound().Play();
+    Extensions::Play(Global::GeneralParameters().ClickHaptic());
     if (rootGroup) Engine::UiTweens::Fade(*rootGroup, 0, FadeSeconds).SetUnscaled(true);
     co_await Engine::WaitRealSeconds(FadeWait);
     if (icon) {

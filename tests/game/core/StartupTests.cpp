@@ -16,6 +16,7 @@
 #include "game/core/RoutinesHolder.h"
 #include "game/core/Startup/EnterPoint.h"
 #include "game/progress/PlayerProgress.h"
+#include "game/fx/FxComponentTypes.h"
 #include "tests/game/core/GameCoreTest.h"
 
 using Tarvolin::EventBus;
@@ -30,6 +31,7 @@ protected:
         Engine::PreferenceStore::Use(std::make_unique<Engine::MemoryPreferenceStore>());
         Tarvolin::CoreComponentTypes::Register();
         Tarvolin::UI::UIComponentTypes::Register();  // the first scene also holds the screen framework
+        Tarvolin::FxComponentTypes::Register();      // and the sound player
         initializedSubscription = EventBus::GameInitialized.Add([this] {
             ++raised;
             documentLoadedWhenRaised = Global::PlayerProgress() != nullptr;
