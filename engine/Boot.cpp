@@ -1,5 +1,7 @@
 #include "engine/Boot.h"
 
+#include <cstdlib>
+#include <string_view>
 #include <fmt/format.h>
 
 #include "engine/anim/AnimationTypes.h"
@@ -69,8 +71,13 @@ bool Boot(const BootOptions& options) {
         renderBackend = SdlRenderBackend::CreateWindowed("Tarvolin", options.windowWidth, options.windowHeight);
     if (!renderBackend) return false;
     Renderer::Use(std::move(renderBackend));
-    // Screenshot runs are unattended: nobody listens, and a missing sound device is no reason for noise.
-    Audio::Install(options.headless || options.screenshot ? &NullAudioBackend::Open : &SdlAudioBackend::Open);
+    // Screenshot runs are unattended: nobody listens, and a missing sound device is no reason for noise. Naming an
+    // audio driver other than "dummy" in SDL's own variable asks for sound anyway (SDL_AUDIODRIVER=disk records an
+    // offscreen run to a file).
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    bool soundAsked = driver && std::string_view(driver) != "dummy";
+    bool silent = options.headless || (options.screenshot && !soundAsked);
+    Audio::Install(silent ? &NullAudioBackend::Open : &SdlAudioBackend::Open);
     RenderTypes::Register();
     if (options.headless || options.screenshot) Input::Use(std::make_unique<ScriptedInput>());
     else Input::Use(std::make_unique<SdlInputBackend>(&Renderer::WindowToScreen));

@@ -51,7 +51,9 @@ void Audio::PlayOneShot(std::span<const AssetRef<AudioClip>> clips, float volume
     if (std::shared_ptr<AudioClip> clip = clips[pick].Get()) PlayOneShot(*clip, volume, pitch);
 }
 
-void Audio::PlayMusic(const AudioClip& clip, bool loop) { SharedAudioState().backend->PlayMusic(clip, loop); }
+void Audio::PlayMusic(const AudioClip& clip, bool loop, float volume) {
+    SharedAudioState().backend->PlayMusic(clip, loop, Clamped(volume, 0, 1, 0));
+}
 
 void Audio::StopMusic() { SharedAudioState().backend->StopMusic(); }
 

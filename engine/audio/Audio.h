@@ -37,7 +37,8 @@ public:
     static void PlayOneShot(std::span<const AssetRef<AudioClip>> clips, float volume = 1, float pitch = 1);
 
     /// Replaces the music track and starts it from the beginning, looping until StopMusic unless `loop` is false.
-    static void PlayMusic(const AudioClip& clip, bool loop = true);
+    /// `volume` is clamped to [0, 1] and scaled by the master volume.
+    static void PlayMusic(const AudioClip& clip, bool loop = true, float volume = 1);
     static void StopMusic();
     /// True while a track plays, even muted by a master volume of 0.
     [[nodiscard]] static bool IsMusicPlaying();

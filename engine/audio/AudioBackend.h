@@ -18,8 +18,8 @@ public:
     [[nodiscard]] virtual std::shared_ptr<AudioClip> LoadFile(const std::filesystem::path& file, std::string path) = 0;
     /// Starts the clip once, over whatever else plays, at `volume` times the master volume.
     virtual void PlayOneShot(const AudioClip& clip, float volume, float pitch) = 0;
-    /// Replaces the music track (restarting it if it is the same clip), played at the master volume.
-    virtual void PlayMusic(const AudioClip& clip, bool loop) = 0;
+    /// Replaces the music track (restarting it if it is the same clip), played at `volume` times the master volume.
+    virtual void PlayMusic(const AudioClip& clip, bool loop, float volume) = 0;
     virtual void StopMusic() = 0;
     /// True from PlayMusic until StopMusic or, without a loop, the track's end; a muted track still plays.
     [[nodiscard]] virtual bool IsMusicPlaying() const = 0;

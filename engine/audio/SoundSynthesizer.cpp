@@ -35,8 +35,9 @@ double Wave(EWaveform wave, double phase) {  // phase in [0, 1)
     return 0;
 }
 
-/// Adds one layer into `mix` (values in full-scale units, 1 = the loudest sample).
-void AddLayer(const SoundLayer& layer, size_t index, std::vector<double>& mix) {
+/// Adds one layer into `mix` (values in full-scale units, 1 = the loudest sample); with `wrap`, what falls past the
+/// end is added from the start again.
+void AddLayer(const SoundLayer& layer, size_t index, bool wrap, std::vector<double>& mix) {
     auto first = size_t(std::lround(layer.delay * Rate));
     auto count = size_t(std::lround(layer.envelope.duration * Rate));
     double duration = std::max(double(layer.envelope.duration), 1 / Rate);
@@ -53,27 +54,30 @@ void AddLayer(const SoundLayer& layer, size_t index, std::vector<double>& mix) {
     double filtered = 0;
 
     double phase = 0;
-    for (size_t i = 0; i < count && first + i < mix.size(); ++i) {
+    bool slides = endHz != startHz;
+    if (mix.empty()) return;
+    for (size_t i = 0; i < count && (wrap || first + i < mix.size()); ++i) {
         double t = double(i) / Rate;
         double value;
         if (layer.type == ESoundLayerType::Tone) {
             value = Wave(layer.wave, phase);
             // An even slide in pitch: the frequency moves by the same ratio every second.
-            double hz = startHz * std::pow(endHz / startHz, std::min(t / duration, 1.0));
+            double hz = slides ? startHz * std::pow(endHz / startHz, std::min(t / duration, 1.0)) : startHz;
             phase += hz / Rate;
             phase -= std::floor(phase);
         } else {
             filtered += alpha * (noise.Next() - filtered);
             value = filtered * gain;
         }
-        mix[first + i] += value * layer.volume * layer.envelope.LevelAt(float(t));
+        mix[(first + i) % mix.size()] += value * layer.volume * layer.envelope.LevelAt(float(t));
     }
 }
 }  // namespace
 
 std::vector<int16_t> SoundSynthesizer::Render(const SoundRecipe& recipe) {
     std::vector<double> mix(size_t(std::lround(recipe.Duration() * Rate)), 0.0);
-    for (size_t i = 0; i < recipe.layers.size(); ++i) AddLayer(recipe.layers[i], i, mix);
+    std::vector<SoundLayer> layers = recipe.AllLayers();
+    for (size_t i = 0; i < layers.size(); ++i) AddLayer(layers[i], i, recipe.Loops(), mix);
     std::vector<int16_t> samples(mix.size());
     for (size_t i = 0; i < mix.size(); ++i)
         samples[i] = int16_t(std::lround(std::clamp(mix[i] * recipe.volume, -1.0, 1.0) * 32767));

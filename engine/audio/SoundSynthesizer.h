@@ -11,7 +11,8 @@ namespace Engine {
 class SoundSynthesizer {
 public:
     /// Mono 16-bit samples at AudioClip::SampleRate, as long as the recipe (rounded to whole samples). Layers are
-    /// summed, scaled by the recipe's volume and clipped to full scale.
+    /// summed, scaled by the recipe's volume and clipped to full scale; in a looping recipe, sound past the end is
+    /// added at the start.
     [[nodiscard]] static std::vector<int16_t> Render(const SoundRecipe& recipe);
 };
 

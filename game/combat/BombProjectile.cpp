@@ -26,6 +26,7 @@ void BombProjectile::Explode(Engine::Vector2 center, float radius, const Project
 void BombProjectile::OnCollide(DamageableBase* hitTarget) {
     Engine::Vector3 position = GetTransform().Position();
     Explode({position.x, position.y}, explosionRadius, Parameters());
+    (void)explosionSound.Play();
     ProjectileBase::OnCollide(hitTarget);
 }
 

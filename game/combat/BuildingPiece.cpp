@@ -164,6 +164,7 @@ void BuildingPiece::Show(float time) {
         .SetEase(Engine::EEase::OutBack)
         .SetUnscaled(true)
         .OnComplete([&transform, scale] { transform.SetLocalScale(scale); });
+    (void)Global::GeneralParameters().BuildBaseSound().Play();
 }
 
 void BuildingPiece::Explode() {
@@ -181,6 +182,7 @@ void BuildingPiece::OnDie() {
     Explode();
     for (const Engine::Ref<BuildingPiece>& connected : connectedPieces)
         if (BuildingPiece* piece = connected.Get()) piece->MakePhysical();
+    (void)Global::GeneralParameters().BuildingPieceDestroySound().Play();
 }
 
 void BuildingPiece::MakePhysical() {

@@ -92,6 +92,7 @@ void Kamikaze::Explode() {
     }
     if (auto* shake = GameAssets::Scripts::Cameras::CameraShake::Instance()) shake->Shake(cameraShakeIntensity, cameraShakeDuration);
     Engine::Destroy(&GetEntity());
+    (void)explosionSound.Play();
 }
 
 }  // namespace Tarvolin::Gameplay::Units

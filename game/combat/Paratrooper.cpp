@@ -119,6 +119,7 @@ Engine::Routine Paratrooper::RocketJump(Engine::Vector2 landing) {
             flame->GetEntity().Activate(true);
             flame->Play(false);
         }
+    (void)flySound.Play();
     co_await Engine::WaitSeconds(seconds);
     DropRocket();
     if (Engine::Entity* shown = weapon.Get()) shown->Activate(true);

@@ -113,6 +113,7 @@ void TeslaCannon::PerformAttack() {
         Engine::Destroy(&copy, ChainSeconds);
     }
     for (DamageableBase* member : chain) member->TakeDamage(AttackType(), attackDamage);
+    (void)shotSound.Play();
 }
 
 void TeslaCannon::Upgrade() {

@@ -100,6 +100,7 @@ void Unit::OnFirstFrame() {
     DamageableBase::OnFirstFrame();
     RegisterPerformAttackHook();
     if (!config || config->ID() < 1) throw std::invalid_argument("Unit ID must be 1 or greater");
+    (void)Global::GeneralParameters().SpawnUnitSound().Play();
 }
 
 void Unit::OnDestroyed() {
@@ -277,6 +278,7 @@ void Unit::TryAttack() {
 void Unit::StartAttack() {
     if (UnitAnimator* animator = unitAnimator.Get()) animator->PlayAttack();
     ResetAttackTime();
+    (void)attackSound.Play();
 }
 
 void Unit::ResetAttackTime() { lastAttackTime = Engine::Time::TimeSinceStart(); }
@@ -326,6 +328,7 @@ void Unit::OnDie() {
     performAttackHook.Reset();
     Utilities::VFXSpawner::SpawnVFXAtPosition(deathParticlesTemplate.Get().get(), InFront(GetTransform().Position()),
                                               DeathEffectSeconds);
+    (void)deathSound.Play();
 }
 
 }  // namespace Tarvolin::Gameplay::Units

@@ -107,6 +107,18 @@ void GeneralParameters::Reflect(Engine::Fields& fields) {
     fields.Field("hardFrictionMaterial", hardFrictionMaterial);
     fields.Field("zeroFrictionMaterial", zeroFrictionMaterial);
     fields.Field("blinkMaterial", blinkMaterial);
+    fields.Enum("clickHaptic", clickHaptic,
+                {"Selection", "Success", "Warning", "Failure", "LightImpact", "MediumImpact", "HeavyImpact",
+                 "RigidImpact", "SoftImpact"});
+    fields.Field("mainMusic", mainMusic);
+    fields.Field("gameplayMusic", gameplayMusic);
+    fields.Field("buttonClickSound", buttonClickSound);
+    fields.Field("spawnUnitSound", spawnUnitSound);
+    fields.Field("levelUpSound", levelUpSound);
+    fields.Field("upgradeTowerSound", upgradeTowerSound);
+    fields.Field("buildBaseSound", buildBaseSound);
+    fields.Field("purchaseSound", purchaseSound);
+    fields.Field("buildingPieceDestroySound", buildingPieceDestroySound);
     fields.Field("disableTutorials", disableTutorials);
     fields.Field("unlockAllCards", unlockAllCards);
     fields.Field("unlockAllTabs", unlockAllTabs);

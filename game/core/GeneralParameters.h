@@ -5,6 +5,8 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/TemplateRef.h"
 #include "engine/core/Math.h"
+#include "engine/platform/HapticsBackend.h"
+#include "game/core/Configs/SoundID.h"
 #include "game/core/Configs/UnitID.h"
 #include "game/core/StaticParameterAsset.h"
 #include "game/core/Configs/ECurrencyType.h"
@@ -113,6 +115,23 @@ public:
     }
     /// What the sprites of damageables wear so they can blink when hit.
     [[nodiscard]] const RenderMaterial& BlinkMaterial() const { return blinkMaterial; }
+    /// The vibration of button clicks.
+    [[nodiscard]] Engine::EHapticPreset ClickHaptic() const { return clickHaptic; }
+    /// Music of the lobby and of a match (looping items).
+    [[nodiscard]] const SoundID& MainMusic() const { return mainMusic; }
+    [[nodiscard]] const SoundID& GameplayMusic() const { return gameplayMusic; }
+    [[nodiscard]] const SoundID& ButtonClickSound() const { return buttonClickSound; }
+    /// A unit enters the field.
+    [[nodiscard]] const SoundID& SpawnUnitSound() const { return spawnUnitSound; }
+    /// A doubler or unit-upgrade card is taken.
+    [[nodiscard]] const SoundID& LevelUpSound() const { return levelUpSound; }
+    /// A building-upgrade card is taken.
+    [[nodiscard]] const SoundID& UpgradeTowerSound() const { return upgradeTowerSound; }
+    /// A building piece appears.
+    [[nodiscard]] const SoundID& BuildBaseSound() const { return buildBaseSound; }
+    [[nodiscard]] const SoundID& PurchaseSound() const { return purchaseSound; }
+    /// A building piece breaks.
+    [[nodiscard]] const SoundID& BuildingPieceDestroySound() const { return buildingPieceDestroySound; }
     /// Development switches.
     [[nodiscard]] bool DisableTutorials() const { return disableTutorials; }
     [[nodiscard]] bool UnlockAllCards() const { return unlockAllCards; }
@@ -168,6 +187,16 @@ private:
     Engine::AssetRef<Engine::PhysicsMaterial> hardFrictionMaterial;
     Engine::AssetRef<Engine::PhysicsMaterial> zeroFrictionMaterial;
     RenderMaterial blinkMaterial;
+    Engine::EHapticPreset clickHaptic = Engine::EHapticPreset::Selection;
+    SoundID mainMusic;
+    SoundID gameplayMusic;
+    SoundID buttonClickSound;
+    SoundID spawnUnitSound;
+    SoundID levelUpSound;
+    SoundID upgradeTowerSound;
+    SoundID buildBaseSound;
+    SoundID purchaseSound;
+    SoundID buildingPieceDestroySound;
     bool disableTutorials = false;
     bool unlockAllCards = false;
     bool unlockAllTabs = false;

@@ -2,6 +2,7 @@
 
 namespace Tarvolin {
 
+class AudioManager;
 class GeneralParameters;
 class RoutinesHolder;
 class VFXManager;
@@ -41,6 +42,8 @@ public:
     [[nodiscard]] static UI::UIController* UIController();
     /// The gameplay scene's effect player; null when no scene holds one. Defined with the effects (game/fx).
     [[nodiscard]] static ::Tarvolin::VFXManager* VFXManager();
+    /// The first scene's sound player; null when none exists. Defined with the effects (game/fx).
+    [[nodiscard]] static ::Tarvolin::AudioManager* AudioManager();
     /// The persistent routine host of the first scene; null before it is created.
     [[nodiscard]] static ::Tarvolin::RoutinesHolder* RoutinesHolder();
     /// The saved document; null before LoadPlayerProgress has run. Defined with the saved document (game/progress),

@@ -9,6 +9,7 @@
 #include "game/match/LevelController.h"
 #include "game/ui/UIController.h"
 #include "game/ui/lobby/LobbyScreen.h"
+#include "game/fx/AudioManager.h"
 
 namespace Tarvolin::Flow {
 namespace {
@@ -33,7 +34,7 @@ void EnterLoadedScene() {
     if (ContinueMatch()) return;
     if (UI::UIController* ui = Global::UIController()) ui->ShowScreen<UI::LobbyScreen>();
     else Engine::Log::Error("GameController", "there is no UIController to show the lobby on");
-    // The lobby's music starts here once the audio manager exists.
+    if (AudioManager* audio = Global::AudioManager()) audio->PlayMainMusic();
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "game/fx/FxComponentTypes.h"
 
 #include "engine/assets/ComponentTypes.h"
+#include "game/fx/AudioManager.h"
 #include "game/fx/CameraController.h"
 #include "game/fx/CameraShake.h"
 #include "game/fx/VFXManager.h"
@@ -12,6 +13,7 @@ void FxComponentTypes::Register() {
     ComponentTypes::Register<Cameras::CameraController>("CameraController");
     ComponentTypes::Register<GameAssets::Scripts::Cameras::CameraShake>("CameraShake");
     ComponentTypes::Register<VFXManager>("VFXManager");
+    ComponentTypes::Register<AudioManager>("AudioManager");
 }
 
 }  // namespace Tarvolin

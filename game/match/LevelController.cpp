@@ -30,6 +30,7 @@
 #include "game/ui/battle/GameplayScreen.h"
 #include "game/ui/battle/LevelCompletedScreen.h"
 #include "game/ui/battle/LivesCounter.h"
+#include "game/fx/AudioManager.h"
 
 namespace Tarvolin::Flow {
 
@@ -160,6 +161,7 @@ void LevelController::StartLevel() {
         return;
     }
     if (UI::UIController* ui = Global::UIController()) ui->ShowScreen<UI::GameplayScreen>();
+    if (AudioManager* audio = Global::AudioManager()) audio->PlayGameplayMusic();
     // The entry price paid for this arena is used up by this match: the next one is paid again. (The arena before
     // it would be locked instead, letting a paid arena be replayed for ever.)
     if (Progress::PlayerProgress* progress = Global::PlayerProgress())

@@ -38,6 +38,7 @@
 #include "game/ui/battle/CardsScreen.h"
 #include "game/ui/battle/GameplayScreen.h"
 #include "game/ui/battle/RoundEndScreen.h"
+#include "game/core/Configs/SoundID.h"
 
 namespace Tarvolin::Flow {
 
@@ -427,14 +428,17 @@ void RoundController::SelectCard(const CardConfig& config, EUnitTeam team) {
         case ECardType::UnitDoubler:
             if (spawner) Engine::StartRoutine(*spawner, spawner->DoubleUnits(kind, team));
             else Engine::Log::Error("RoundController", "there is no UnitsSpawner: the doubler card does nothing");
+            (void)Global::GeneralParameters().LevelUpSound().Play();
             return;
         case ECardType::ConstructionUpgrade:
             if (level) level->UpgradeBuilding(team);
             else Engine::Log::Error("RoundController", "there is no Level: the building upgrade does nothing");
+            (void)Global::GeneralParameters().UpgradeTowerSound().Play();
             return;
         case ECardType::UnitUpgrade:
             AddAppliedUpgrade(team, kind);
             Engine::StartRoutine(*this, UpgradeUnits(team, kind, UnitsOf(team, kind)));
+            (void)Global::GeneralParameters().LevelUpSound().Play();
             return;
     }
     throw std::out_of_range(fmt::format("config: card {} has the unknown type {}", config.ID(),

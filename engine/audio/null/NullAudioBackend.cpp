@@ -61,10 +61,12 @@ void NullAudioBackend::PlayOneShot(const AudioClip& clip, float volume, float pi
     played.push_back({clip.Path(), volume * masterVolume, pitch});
 }
 
-void NullAudioBackend::PlayMusic(const AudioClip& clip, bool loop) {
+void NullAudioBackend::PlayMusic(const AudioClip& clip, bool loop, float volume) {
     music = clip.Path();
     musicPlaying = true;
     musicLoops = loop;
+    musicVolume = volume;
+    ++musicStarts;
 }
 
 void NullAudioBackend::StopMusic() { musicPlaying = false; }

@@ -24,7 +24,7 @@ public:
 
     [[nodiscard]] std::shared_ptr<AudioClip> LoadFile(const std::filesystem::path& file, std::string path) override;
     void PlayOneShot(const AudioClip& clip, float volume, float pitch) override;
-    void PlayMusic(const AudioClip& clip, bool loop) override;
+    void PlayMusic(const AudioClip& clip, bool loop, float volume) override;
     void StopMusic() override;
     [[nodiscard]] bool IsMusicPlaying() const override { return musicPlaying; }
     void SetMasterVolume(float volume) override { masterVolume = volume; }
@@ -34,14 +34,18 @@ public:
     /// The path of the music track playing, or of the last one.
     [[nodiscard]] const std::string& Music() const { return music; }
     [[nodiscard]] bool MusicLoops() const { return musicLoops; }
-    /// How loud the music is heard now: the master volume while a track plays, else 0.
-    [[nodiscard]] float MusicVolume() const { return musicPlaying ? masterVolume : 0.f; }
+    /// How loud the music is heard now: the track's volume times the master volume while it plays, else 0.
+    [[nodiscard]] float MusicVolume() const { return musicPlaying ? musicVolume * masterVolume : 0.f; }
+    /// How many times a track was started (a restart of the same clip counts).
+    [[nodiscard]] int MusicStarts() const { return musicStarts; }
 
 private:
     std::vector<PlayedSound> played;
     std::string music;
     bool musicPlaying = false;
     bool musicLoops = false;
+    float musicVolume = 1;
+    int musicStarts = 0;
     float masterVolume = 1;
 };
 

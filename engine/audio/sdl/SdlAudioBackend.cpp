@@ -84,9 +84,9 @@ void SdlAudioBackend::PlayOneShot(const AudioClip& clip, float volume, float pit
     Start(-1, clip, volume, pitch, 0);
 }
 
-void SdlAudioBackend::PlayMusic(const AudioClip& clip, bool loop) {
+void SdlAudioBackend::PlayMusic(const AudioClip& clip, bool loop, float volume) {
     StopMusic();
-    Start(MusicChannel, clip, 1, 1, loop ? -1 : 0);
+    Start(MusicChannel, clip, volume, 1, loop ? -1 : 0);
 }
 
 void SdlAudioBackend::StopMusic() {

@@ -23,7 +23,7 @@ public:
     /// Decodes the whole file (Mix_LoadWAV_RW) into the clip's samples.
     [[nodiscard]] std::shared_ptr<AudioClip> LoadFile(const std::filesystem::path& file, std::string path) override;
     void PlayOneShot(const AudioClip& clip, float volume, float pitch) override;
-    void PlayMusic(const AudioClip& clip, bool loop) override;
+    void PlayMusic(const AudioClip& clip, bool loop, float volume) override;
     void StopMusic() override;
     [[nodiscard]] bool IsMusicPlaying() const override;
     void SetMasterVolume(float volume) override;

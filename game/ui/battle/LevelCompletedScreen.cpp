@@ -65,6 +65,8 @@ void LevelCompletedScreen::Reflect(Engine::Fields& fields) {
     fields.Field("continueText", continueText);
     fields.Field("rewardsPanel", rewardsPanel);
     fields.Field("currencyRewardText", currencyRewardText);
+    fields.Field("failSound", failSound);
+    fields.Field("winSound", winSound);
 }
 
 void LevelCompletedScreen::Show() {
@@ -77,7 +79,7 @@ void LevelCompletedScreen::Show() {
     }
     SetActive(winObjects, parameters.Success);
     SetActive(loseObjects, !parameters.Success);
-    // The win and fail sounds join here once the game has its sound bank.
+    (void)(parameters.Success ? winSound : failSound).Play();
     if (!parameters.Rewards.empty()) ShowRewards(parameters.Rewards);
     if (pointsText)
         pointsText->SetText(Engine::Localization::Format(

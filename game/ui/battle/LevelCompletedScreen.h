@@ -7,6 +7,7 @@
 #include "game/progress/Reward.h"
 #include "game/ui/UIScreenBase.h"
 #include "game/ui/UIScreenParameters.h"
+#include "game/core/Configs/SoundID.h"
 
 namespace Engine {
 class Button;
@@ -81,6 +82,8 @@ private:
     Engine::Ref<Engine::Text> continueText;
     Engine::Ref<Engine::Entity> rewardsPanel;
     Engine::Ref<Engine::Text> currencyRewardText;
+    SoundID failSound;
+    SoundID winSound;
     Parameters parameters;
     bool continued = false;
 };

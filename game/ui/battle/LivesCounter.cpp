@@ -21,6 +21,7 @@ void LivesCounter::Reflect(Engine::Fields& fields) {
     fields.Field("heartOrigin", heartOrigin);
     fields.Field("emptyHeart", emptyHeart);
     fields.Field("nameText", nameText);
+    fields.Field("spendLifeSound", spendLifeSound);
 }
 
 void LivesCounter::SetHealth(int health) {
@@ -61,6 +62,7 @@ void LivesCounter::ReduceHealth() {
         sequence.Append(Engine::Tween::Scale(transform, scale * 1.35f, 0.6f));
         sequence.AppendCallback([this, emptied] {
             if (emptied) emptied->SetSprite(emptyHeart.Get());
+            (void)spendLifeSound.Play();
         });
         sequence.Append(Engine::Tween::Scale(transform, scale, 0.15f).SetEase(Engine::EEase::OutBack));
     } else {

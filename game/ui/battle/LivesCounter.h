@@ -5,6 +5,7 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/core/Configs/SoundID.h"
 
 namespace Engine {
 class Fields;
@@ -39,6 +40,7 @@ private:
     Engine::Ref<Engine::Image> heartOrigin;
     Engine::AssetRef<Engine::Sprite> emptyHeart;
     Engine::Ref<Engine::Text> nameText;
+    SoundID spendLifeSound;
     std::vector<Engine::Ref<Engine::Image>> hearts;
 };
 

@@ -5,7 +5,6 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Haptics.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,6 +13,7 @@
 #include "game/core/GeneralParameters.h"
 #include "game/core/Global.h"
 #include "game/progress/PlayerProgress.h"
+#include "game/core/Extensions.h"
 
 namespace Tarvolin::UI {
 
@@ -21,6 +21,7 @@ void PurchaseButton::Reflect(Engine::Fields& fields) {
     fields.Field("priceIcon", priceIcon);
     fields.Field("priceText", priceText);
     fields.Field("spendMoneyAfterEvent", spendMoneyAfterEvent);
+    fields.Field("purchaseSound", purchaseSound);
     fields.Field("customCurrencyData", customCurrencyData);
     fields.Field("currencyData", currencyData);
 }
@@ -83,8 +84,8 @@ void PurchaseButton::Purchase() {
         if (!currencies.TrySpend(price.Currency, price.Amount)) return;
         OnPurchase.Raise();
     }
-    // The purchase sound joins here once the game has its sound bank.
-    Engine::Haptics::Play(Engine::EHapticPreset::MediumImpact);
+    (void)purchaseSound.Play();  // nothing when unset
+    Extensions::Play(Engine::EHapticPreset::MediumImpact);
 }
 
 }  // namespace Tarvolin::UI

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "game/progress/CurrencyData.h"
+#include "game/core/Configs/SoundID.h"
 
 namespace Engine {
 class Button;
@@ -62,6 +63,7 @@ private:
     bool spendMoneyAfterEvent = false;
     bool customCurrencyData = false;
     Currencies::CurrencyData currencyData;
+    SoundID purchaseSound;
     Engine::Subscription clickSubscription;
     Engine::Subscription currencySubscription;
 };

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
+#include "game/core/Configs/SoundID.h"
 
 namespace Tarvolin::Meta::UI::Tabs {
 
@@ -15,6 +16,12 @@ void FeatureUnlockScreen::Reflect(Engine::Fields& fields) {
     fields.Field("featureNameText", featureNameText);
     fields.Field("rootGroup", rootGroup);
     fields.Field("headerTextID", headerTextID);
+    fields.Field("showSound", showSound);
+}
+
+void FeatureUnlockScreen::Show() {
+    UIScreenBase::Show();
+    (void)showSound.Play();
 }
 
 void FeatureUnlockScreen::SetFeature(std::shared_ptr<const Engine::Sprite> iconSprite, const std::string& featureName,

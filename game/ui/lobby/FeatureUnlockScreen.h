@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "game/core/LocalizationID.h"
 #include "game/ui/UIScreenBase.h"
+#include "game/core/Configs/SoundID.h"
 
 namespace Engine {
 class Fields;
@@ -32,6 +33,8 @@ public:
     [[nodiscard]] Engine::UiGroup* RootGroup() const { return rootGroup.Get(); }
 
     /// "icon", "headerText", "featureNameText", "rootGroup", "headerTextID".
+    /// Plays showSound as it opens.
+    void Show() override;
     void Reflect(Engine::Fields& fields) override;
     [[nodiscard]] bool ClosesOnBack() const override { return false; }
     [[nodiscard]] const char* TypeName() const override { return ClassName.data(); }
@@ -41,6 +44,7 @@ private:
     Engine::Ref<Engine::Text> headerText;
     Engine::Ref<Engine::Text> featureNameText;
     Engine::Ref<Engine::UiGroup> rootGroup;
+    SoundID showSound;
     LocalizationID headerTextID;
 };
 

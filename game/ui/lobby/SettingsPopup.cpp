@@ -4,12 +4,15 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Entity.h"
-#include "engine/platform/Haptics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/progress/PlayerProgress.h"
+#include "game/core/Configs/SoundID.h"
+#include "game/core/Extensions.h"
+#include "game/core/GeneralParameters.h"
+#include "game/core/Global.h"
 #include "game/ui/UIScreenBase.h"
-#include "game/ui/lobby/SettingsSwitch.h"
+#include "game/ui/lobby/HapticToggle.h"
+#include "game/ui/lobby/SoundToggle.h"
 
 namespace Tarvolin::UI {
 
@@ -23,22 +26,13 @@ void SettingsPopup::Reflect(Engine::Fields& fields) {
 void SettingsPopup::OnCreated() {
     for (const Engine::Ref<Engine::Button>& button : closeButtons)
         if (button) subscriptions.push_back(button->Clicked.Add([this] { Close(); }));
-    bool loaded = Progress::PlayerProgress::HasInstance();
-    if (soundToggle) {
-        soundToggle->SetInitialState(loaded && Progress::PlayerProgress::Instance().IsSoundsEnabled());
-        subscriptions.push_back(soundToggle->OnStateChange.Add([](bool on) {
-            if (Progress::PlayerProgress::HasInstance()) Progress::PlayerProgress::Instance().SetSoundEnabled(on);
-            // The button click sound joins the feedback here once the game has its sound bank.
-            Engine::Haptics::Play(Engine::EHapticPreset::Selection);
-        }));
-    }
-    if (vibrationToggle) {
-        vibrationToggle->SetInitialState(loaded && Progress::PlayerProgress::Instance().IsVibrationEnabled());
-        subscriptions.push_back(vibrationToggle->OnStateChange.Add([](bool on) {
-            if (Progress::PlayerProgress::HasInstance()) Progress::PlayerProgress::Instance().SetVibrationEnabled(on);
-            Engine::Haptics::Play(Engine::EHapticPreset::Selection);
-        }));
-    }
+    // The switch's own listener, added at its first frame, stores the change; this one only gives the feedback.
+    auto feedback = [](bool) {
+        Extensions::Play(Global::GeneralParameters().ClickHaptic());
+        (void)Global::GeneralParameters().ButtonClickSound().Play();
+    };
+    if (soundToggle) subscriptions.push_back(soundToggle->OnStateChange.Add(feedback));
+    if (vibrationToggle) subscriptions.push_back(vibrationToggle->OnStateChange.Add(feedback));
     if (versionText) versionText->SetText(fmt::format("v{}", TARVOLIN_VERSION));
 }
 

@@ -12,11 +12,11 @@ class Text;
 
 namespace Tarvolin::UI {
 
-class SettingsSwitch;
+class HapticToggle;
+class SoundToggle;
 
-/// The settings content of SettingsScreen: sound and vibration switches, the version and close buttons. Sound is
-/// stored in the saved document (the audio manager will follow it); vibration is stored there too and switches the
-/// device's haptics. Needs the loaded PlayerProgress for the switches to start at the stored values and keep them.
+/// The settings content of SettingsScreen: sound and vibration switches, the version and close buttons. The switches
+/// keep their settings themselves (SoundToggle, HapticToggle); every change also clicks and vibrates like a button.
 class SettingsPopup : public Engine::Component {
 public:
     void OnCreated() override;
@@ -28,8 +28,8 @@ private:
     void Close();
 
     std::vector<Engine::Ref<Engine::Button>> closeButtons;
-    Engine::Ref<SettingsSwitch> soundToggle;
-    Engine::Ref<SettingsSwitch> vibrationToggle;
+    Engine::Ref<SoundToggle> soundToggle;
+    Engine::Ref<HapticToggle> vibrationToggle;
     Engine::Ref<Engine::Text> versionText;
     std::vector<Engine::Subscription> subscriptions;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Entity.h"
-#include "engine/platform/Haptics.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -16,6 +15,8 @@
 #include "game/progress/PlayerProgress.h"
 #include "game/ui/lobby/LobbyScreen.h"
 #include "game/ui/lobby/TabsPanel.h"
+#include "game/core/Configs/SoundID.h"
+#include "game/core/Extensions.h"
 
 namespace Tarvolin::Meta::UI::Tabs {
 
@@ -84,8 +85,10 @@ void TabButton::SetSelectedState(bool playSound) {
             .SetUnscaled(true);
         Engine::Tween::Scale(icon->GetTransform(), selectedScale, SelectSeconds).SetUnscaled(true);
     }
-    // The button click sound joins the feedback here once the game has its sound bank.
-    if (playSound) Engine::Haptics::Play(Engine::EHapticPreset::Selection);
+    if (playSound) {
+        Extensions::Play(Global::GeneralParameters().ClickHaptic());
+        (void)Global::GeneralParameters().ButtonClickSound().Play();
+    }
     if (auto* lobby = GetEntity().FindAbove<Tarvolin::UI::LobbyScreen>()) lobby->ShowPanel(panelTemplate);
     OnPanelShow.Raise();
 }

@@ -3,7 +3,6 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Haptics.h"
 #include "engine/render/Sprite.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/Routines.h"
@@ -16,6 +15,10 @@
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiTweens.h"
+#include "game/core/Configs/SoundID.h"
+#include "game/core/Extensions.h"
+#include "game/core/GeneralParameters.h"
+#include "game/core/Global.h"
 
 namespace Tarvolin::Meta::UI::Tabs {
 
@@ -23,6 +26,7 @@ void UnitUnlockScreen::Reflect(Engine::Fields& fields) {
     fields.Field("icon", icon);
     fields.Field("featureNameText", featureNameText);
     fields.Field("rootGroup", rootGroup);
+    fields.Field("showSound", showSound);
 }
 
 void UnitUnlockScreen::SetUnit(std::shared_ptr<const Engine::Sprite> iconSprite, const std::string& featureName) {
@@ -34,6 +38,11 @@ Engine::UiRect* UnitUnlockScreen::IconTransform() const {
     return icon ? Engine::UiRect::Of(icon->GetEntity()) : nullptr;
 }
 
+void UnitUnlockScreen::Show() {
+    UIScreenBase::Show();
+    (void)showSound.Play();
+}
+
 void UnitUnlockScreen::AnimateIcon(Engine::Vector3 targetPosition, std::function<void()> onFinished) {
     Engine::StartRoutine(*this, Present(targetPosition, std::move(onFinished)));
 }
@@ -41,8 +50,8 @@ void UnitUnlockScreen::AnimateIcon(Engine::Vector3 targetPosition, std::function
 Engine::Routine UnitUnlockScreen::Present(Engine::Vector3 targetPosition, std::function<void()> onFinished) {
     co_await Engine::WaitRealSeconds(ShowSeconds);
     co_await Engine::Until([] { return Engine::Input::PointerHeld(); });
-    // The button click sound joins the feedback here once the game has its sound bank.
-    Engine::Haptics::Play(Engine::EHapticPreset::Selection);
+    (void)Global::GeneralParameters().ButtonClickSound().Play();
+    Extensions::Play(Global::GeneralParameters().ClickHaptic());
     if (rootGroup) Engine::UiTweens::Fade(*rootGroup, 0, FadeSeconds).SetUnscaled(true);
     co_await Engine::WaitRealSeconds(FadeWait);
     if (icon) {

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/ui/UIScreenBase.h"
+#include "game/core/Configs/SoundID.h"
 
 namespace Engine {
 class Fields;
@@ -40,6 +41,8 @@ public:
     [[nodiscard]] Engine::UiRect* IconTransform() const;
 
     /// "icon", "featureNameText", "rootGroup".
+    /// Plays showSound as it opens.
+    void Show() override;
     void Reflect(Engine::Fields& fields) override;
     [[nodiscard]] bool ClosesOnBack() const override { return false; }
     [[nodiscard]] const char* TypeName() const override { return ClassName.data(); }
@@ -50,6 +53,7 @@ private:
     Engine::Ref<Engine::Image> icon;
     Engine::Ref<Engine::Text> featureNameText;
     Engine::Ref<Engine::UiGroup> rootGroup;
+    SoundID showSound;
 };
 
 }  // namespace Tarvolin::Meta::UI::Tabs

@@ -18,6 +18,7 @@
 #include "game/core/RoutinesHolder.h"
 #include "game/core/Startup/EnterPoint.h"
 #include "game/progress/PlayerProgress.h"
+#include "game/fx/FxComponentTypes.h"
 #include "tests/game/core/GameCoreTest.h"
 
 using Tarvolin::EventBus;
@@ -34,6 +35,7 @@ protected:
         Tarvolin::UI::UIComponentTypes::Register();  // the first scene also holds the screen framework
         Tarvolin::UI::IAP::IAPComponentTypes::Register();  // and the store service
         Tarvolin::DebugUtilities::DebugMenuTypes::Register();  // and the debug tools, off without --dev
+        Tarvolin::FxComponentTypes::Register();      // and the sound player
         initializedSubscription = EventBus::GameInitialized.Add([this] {
             ++raised;
             documentLoadedWhenRaised = Global::PlayerProgress() != nullptr;
