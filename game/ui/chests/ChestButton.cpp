@@ -9,6 +9,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/Routines.h"
 #include "engine/routines/Wait.h"
