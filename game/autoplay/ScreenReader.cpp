@@ -14,6 +14,7 @@
 #include "game/combat/SpawnBox.h"
 #include "game/core/GeneralParameters.h"
 #include "game/core/Global.h"
+#include "game/ui/HintScreen.h"
 #include "game/ui/UIController.h"
 #include "game/core/Configs/CardConfig.h"
 #include "game/ui/battle/BuildingSelectionScreen.h"
@@ -153,6 +154,30 @@ std::vector<Choice> HandChoices(const Gameplay::Cards::CardsScreen& screen) {
     return choices;
 }
 
+/// What the tutorial's hint shows, as a person follows it: only the part the arrow points at is taken, and a drag
+/// goes where the hand slides to (kept inside the landing box, where the units can stand). No hint, or one that
+/// points at nothing the window offers, leaves the choices as they are.
+std::vector<Choice> FollowHint(std::vector<Choice> choices, const Engine::Transform& window) {
+    const UI::UIController* ui = Global::UIController();
+    const UI::HintScreen* hint = ui ? ui->GetScreen<UI::HintScreen>() : nullptr;
+    if (!hint) return choices;
+    if (const Engine::Entity* target = hint->Target(); target && target->GetTransform().IsChildOf(window)) {
+        std::erase_if(choices, [target](const Choice& choice) { return choice.name != target->Name(); });
+    }
+    if (std::optional<Engine::Vector2> end = hint->SlideEndViewport()) {
+        Engine::Vector2 size = Engine::Renderer::ScreenSize();
+        Engine::Vector2 point{end->x * size.x, end->y * size.y};
+        for (Choice& choice : choices) {
+            if (choice.gesture != EGesture::Drag || !choice.landing) continue;
+            const Engine::Rect& box = *choice.landing;
+            Engine::Vector2 inside{std::clamp(point.x, box.x, box.x + box.width),
+                                   std::clamp(point.y, box.y, box.y + box.height)};
+            choice.landing = Engine::Rect{inside.x, inside.y, 0, 0};
+        }
+    }
+    return choices;
+}
+
 /// Taps across the middle of the placement area, where no window part would catch them.
 std::vector<Choice> PlacementTaps() {
     std::vector<Choice> choices;
@@ -227,12 +252,14 @@ Screen ScreenReader::Read() {
         case EWindow::RoundEnd: break;
         case EWindow::UnitPlacement: choices = PlacementTaps(); break;
         case EWindow::Cards:
-            choices = HandChoices(static_cast<const Gameplay::Cards::CardsScreen&>(*front.screen));
+            choices = FollowHint(HandChoices(static_cast<const Gameplay::Cards::CardsScreen&>(*front.screen)),
+                                 front.screen->GetTransform());
             break;
         case EWindow::BuildingChoice:
             for (const auto& card : static_cast<const UI::BuildingSelectionScreen&>(*front.screen).Cards())
                 if (card)
                     if (auto choice = TapOn(card->GetEntity())) choices.push_back(*choice);
+            choices = FollowHint(std::move(choices), front.screen->GetTransform());
             break;
         // Whatever the window in front offers: claim, close, continue.
         case EWindow::Result:

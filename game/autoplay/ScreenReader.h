@@ -25,7 +25,9 @@ struct Screen {
 
 /// Reads the screen the way a person looks at it: which window is open, what on it can be touched and where, and
 /// where the player's placement area is drawn. Geometry is the last layout pass's, so it is what the last frame
-/// showed. It reads the interface and the camera only, never the match's state.
+/// showed. It reads the interface and the camera only, never the match's state. Over a card or building choice
+/// the tutorial's hint is followed: only the part its arrow points at is offered, and a drag lands where its hand
+/// slides to.
 class ScreenReader {
 public:
     /// The window in front and its choices; no choices while nothing can be done (a window still fading in, the

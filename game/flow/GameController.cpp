@@ -7,17 +7,19 @@
 #include "game/flow/SceneLoader.h"
 #include "game/flow/TimeController.h"
 #include "game/match/LevelController.h"
+#include "game/match/TutorialController.h"
 #include "game/ui/UIController.h"
 #include "game/ui/lobby/LobbyScreen.h"
 #include "game/fx/AudioManager.h"
 
 namespace Tarvolin::Flow {
 namespace {
-/// A match in progress goes on in the fresh scene: its arena is placed and its next round starts. False when there
-/// is none, or when the arena cannot be placed: that match is then forgotten (the failure is logged by LoadLevel),
-/// so the player lands in the lobby instead of a round without a battlefield.
+/// A match in progress goes on in the fresh scene: its arena is placed and its next round starts; a player who has
+/// not finished the first-match tutorial begins it the same way. False when there is neither, or when the arena
+/// cannot be placed: that match is then forgotten (the failure is logged by LoadLevel), so the player lands in the
+/// lobby instead of a round without a battlefield.
 bool ContinueMatch() {
-    if (!LevelController::IsLevelInProgress()) return false;
+    if (!LevelController::IsLevelInProgress() && !Gameplay::TutorialController::IsMatchTutorialActive()) return false;
     LevelController* level = LevelController::Instance();
     if (level && level->LoadLevel()) {
         level->StartLevel();
@@ -28,8 +30,8 @@ bool ContinueMatch() {
     return false;
 }
 
-/// What the freshly loaded gameplay scene shows: the match in progress (the first-match tutorial will continue here
-/// too once it exists), otherwise the lobby.
+/// What the freshly loaded gameplay scene shows: the match in progress or the first-match tutorial, otherwise the
+/// lobby.
 void EnterLoadedScene() {
     if (ContinueMatch()) return;
     if (UI::UIController* ui = Global::UIController()) ui->ShowScreen<UI::LobbyScreen>();

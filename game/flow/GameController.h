@@ -11,7 +11,8 @@ class Fields;
 
 namespace Tarvolin::Flow {
 
-/// Decides what happens once the gameplay scene is loaded: a match in progress goes on, otherwise the lobby opens.
+/// Decides what happens once the gameplay scene is loaded: a match in progress goes on, a new player's first-match
+/// tutorial begins, otherwise the lobby opens.
 /// It lives in the persistent first scene and starts the first load when start-up is over (EventBus::GameInitialized).
 class GameController : public StaticSceneService<GameController> {
 public:
@@ -23,7 +24,8 @@ public:
     /// LoadGameplayScene, then the time scale back to 1 (the loader then restores a faster one it found).
     void LoadGameplayAndStart();
     /// Logs the start, loads the gameplay scene behind the loading window and, once it is loaded, continues the
-    /// match in progress (LevelController::LoadLevel, then StartLevel) or shows the lobby; then calls onFinish
+    /// match in progress or begins the first-match tutorial (LevelController::LoadLevel, then StartLevel), or shows
+    /// the lobby; then calls onFinish
     /// (which may be empty). A match whose arena cannot be placed is cleared and the lobby shown.
     void LoadGameplayScene(Callback onFinish);
     /// Forgets the match and goes back to the lobby through a fresh load.

@@ -21,9 +21,11 @@
 #include "game/leagues/LeaguesManager.h"
 #include "game/leagues/LeaguesParameters.h"
 #include "game/match/AnalyticsSender.h"
+#include "game/match/FirstMatchTutorial.h"
 #include "game/match/Level.h"
 #include "game/match/LevelConfig.h"
 #include "game/match/RoundController.h"
+#include "game/match/TutorialController.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/RandomReward.h"
 #include "game/ui/UIController.h"
@@ -177,6 +179,9 @@ void LevelController::SetHealthForPlayers() {
     if (PlayerLives == 0) PlayerLives = lives;
     if (EnemyLives == 0) EnemyLives = lives;
     if (!EnemyInfo) EnemyInfo = TutorialOpponent();
+    if (Gameplay::TutorialController::IsMatchTutorialActive()) {
+        if (LevelController* controller = Instance()) controller->GetEntity().Add<Gameplay::FirstMatchTutorial>();
+    }
     UI::UIController* ui = Global::UIController();
     UI::GameplayScreen* screen = ui ? ui->GetScreen<UI::GameplayScreen>() : nullptr;
     if (!screen) return;

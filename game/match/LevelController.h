@@ -76,7 +76,8 @@ public:
 
 private:
     /// Lives of both sides at the start of a match, on the gameplay screen's counters with the sides' names (the
-    /// player's league name, the opponent's); a match begun without a drawn opponent meets the tutorial bot.
+    /// player's league name, the opponent's); a match begun without a drawn opponent meets the tutorial bot. While
+    /// the first-match tutorial is active the controller's entity gets its hints (FirstMatchTutorial).
     static void SetHealthForPlayers();
 
     const Levels::LevelConfig* currentLevelConfig = nullptr;

@@ -5,6 +5,7 @@
 #include "game/match/LevelBackground.h"
 #include "game/match/LevelController.h"
 #include "game/match/RoundController.h"
+#include "game/match/TutorialController.h"
 #include "game/match/UnitsSpawner.h"
 
 namespace Tarvolin::Gameplay {
@@ -14,6 +15,7 @@ void MatchComponentTypes::Register() {
     Engine::ComponentTypes::Register<Levels::LevelBackground>("LevelBackground");
     Engine::ComponentTypes::Register<Flow::LevelController>("LevelController");
     Engine::ComponentTypes::Register<Flow::RoundController>("RoundController");
+    Engine::ComponentTypes::Register<TutorialController>("TutorialController");
     Engine::ComponentTypes::Register<UnitsSpawner>("UnitsSpawner");
 }
 

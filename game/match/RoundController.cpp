@@ -31,6 +31,8 @@
 #include "game/match/Level.h"
 #include "game/match/LevelConfig.h"
 #include "game/match/LevelController.h"
+#include "game/match/TutorialController.h"
+#include "game/match/TutorialParameters.h"
 #include "game/match/UnitsSpawner.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/ui/UIController.h"
@@ -108,6 +110,50 @@ T* Show() {
         Engine::Log::Warning("RoundController", fmt::format("the {} cannot be shown; the round goes on without it",
                                                             T::ClassName));
     return screen;
+}
+
+using GameAssets::Scripts::Common::TutorialParameters;
+
+/// The scripted offer of regular choice `selectionIndex` while the first-match tutorial is active; null otherwise,
+/// and null, with the authoring error logged, when the tutorial has no usable offer for it: that choice then
+/// follows the normal rules instead of leaving the player without the card its hint waits for.
+const TutorialParameters::CardsSelectOptions* TutorialOffer(int selectionIndex) {
+    if (!Gameplay::TutorialController::IsMatchTutorialActive()) return nullptr;
+    const TutorialParameters* parameters = TutorialParameters::Instance();
+    if (!parameters) return nullptr;  // the missing asset is logged where it is loaded
+    std::string problem;
+    const TutorialParameters::CardsSelectOptions* offer = parameters->ScriptedOffer(selectionIndex, &problem);
+    if (!offer) Engine::Log::Error("RoundController", problem + ": this choice follows the normal rules");
+    return offer;
+}
+
+/// The scripted offer's cards in their authored order; an identifier CardsBank lacks is logged and left out.
+std::vector<const CardConfig*> ScriptedCards(const TutorialParameters::CardsSelectOptions& offer) {
+    std::vector<const CardConfig*> cards;
+    for (const Meta::Cards::CardID& id : offer.PlayerCards()) {
+        if (const CardConfig* card = id.Item()) cards.push_back(card);
+        else
+            Engine::Log::Error("RoundController", fmt::format("TutorialParameters: {} offers card {}, which CardsBank "
+                                                              "lacks; it is left out",
+                                                              offer.RoundName(), id.ID()));
+    }
+    return cards;
+}
+
+/// The card the opponent takes in regular choice `selectionIndex` while the first-match tutorial is active; null
+/// when the choice is not scripted (its offer's problem was logged with the player's choice) or names a card
+/// CardsBank lacks (logged), so the opponent picks by the normal rules.
+const CardConfig* ScriptedEnemyCard(int selectionIndex) {
+    if (!Gameplay::TutorialController::IsMatchTutorialActive()) return nullptr;
+    const TutorialParameters* parameters = TutorialParameters::Instance();
+    const TutorialParameters::CardsSelectOptions* offer = parameters ? parameters->ScriptedOffer(selectionIndex) : nullptr;
+    if (!offer) return nullptr;
+    const CardConfig* card = offer->EnemyCard().Item();
+    if (!card)
+        Engine::Log::Error("RoundController", fmt::format("TutorialParameters: {} gives the opponent card {}, which "
+                                                          "CardsBank lacks; it picks by the normal rules",
+                                                          offer->RoundName(), offer->EnemyCard().ID()));
+    return card;
 }
 
 template <typename T>
@@ -257,7 +303,15 @@ Engine::Routine RoundController::EnemyBuildingSelection() {
     co_await Engine::WaitSeconds(EnemyThinkingSeconds);
     LevelController* controller = LevelController::Instance();
     const Levels::LevelConfig* arena = controller ? controller->CurrentLevelConfig() : nullptr;
-    if (!arena || arena->AvailableBuildings().empty()) {
+    const TutorialParameters* tutorial =
+        Gameplay::TutorialController::IsMatchTutorialActive() ? TutorialParameters::Instance() : nullptr;
+    if (tutorial && !tutorial->EnemyBuilding().Item())
+        Engine::Log::Error("RoundController", fmt::format("TutorialParameters: the opponent's building {} is not in "
+                                                          "BuildingsBank; it picks one of the arena's",
+                                                          tutorial->EnemyBuilding().ID()));
+    if (tutorial && tutorial->EnemyBuilding().Item()) {
+        SetBuildingID(EUnitTeam::Enemy, tutorial->EnemyBuilding().ID());
+    } else if (!arena || arena->AvailableBuildings().empty()) {
         Engine::Log::Error("RoundController", "the arena offers no buildings: the opponent gets none");
     } else {
         const auto& buildings = arena->AvailableBuildings();
@@ -337,7 +391,9 @@ Engine::Routine RoundController::CardsSelection() {
 }
 
 Engine::Routine RoundController::PlayerCardSelection(bool comebackBonus) {
-    std::vector<const CardConfig*> offer = GetCardsToSelect(EUnitTeam::Player);
+    // The comeback choice is never scripted: the tutorial's first round has no previous loser.
+    const TutorialParameters::CardsSelectOptions* scripted = comebackBonus ? nullptr : TutorialOffer(selectionIndex);
+    std::vector<const CardConfig*> offer = scripted ? ScriptedCards(*scripted) : GetCardsToSelect(EUnitTeam::Player);
     if (offer.empty()) {
         Engine::Log::Info("RoundController", "the player has no card to choose from: this choice is skipped");
         co_return;
@@ -351,14 +407,17 @@ Engine::Routine RoundController::PlayerCardSelection(bool comebackBonus) {
 
 Engine::Routine RoundController::EnemyCardSelection() {
     co_await Engine::WaitSeconds(EnemyThinkingSeconds);
-    std::vector<const CardConfig*> offer = GetCardsToSelect(EUnitTeam::Enemy);
-    if (offer.empty()) {
-        Engine::Log::Info("RoundController", "the opponent has no card to choose from: this choice is skipped");
-    } else {
-        const CardConfig& card = *offer[Engine::Random::Range(0, static_cast<int>(offer.size()))];
-        Engine::Log::Info("RoundController", fmt::format("Enemy selected card: {} ({})", card.Name(), card.ID()));
-        SelectCard(card, EUnitTeam::Enemy);
+    const CardConfig* card = ScriptedEnemyCard(selectionIndex);
+    if (!card) {
+        std::vector<const CardConfig*> offer = GetCardsToSelect(EUnitTeam::Enemy);
+        if (offer.empty()) {
+            Engine::Log::Info("RoundController", "the opponent has no card to choose from: this choice is skipped");
+        } else {
+            card = offer[Engine::Random::Range(0, static_cast<int>(offer.size()))];
+            Engine::Log::Info("RoundController", fmt::format("Enemy selected card: {} ({})", card->Name(), card->ID()));
+        }
     }
+    if (card) SelectCard(*card, EUnitTeam::Enemy);
     co_await Engine::WaitSeconds(EnemyThinkingSeconds);
 }
 

@@ -70,9 +70,11 @@ public:
     /// Every choice of one round: the previous round's loser's comeback choice first, then SelectionsCount
     /// times the player's choice followed by the opponent's.
     [[nodiscard]] Engine::Routine CardsSelection();
-    /// One choice of the player through the card window; an empty offer shows no window and takes nothing.
+    /// One choice of the player through the card window; an empty offer shows no window and takes nothing. While
+    /// the first-match tutorial is active a regular choice offers its scripted cards (TutorialParameters) instead.
     [[nodiscard]] Engine::Routine PlayerCardSelection(bool comebackBonus);
     /// One choice of the opponent: a uniform pick from its offer, after a second; an empty offer takes nothing.
+    /// While the first-match tutorial is active it takes the scripted card of the regular choice instead.
     [[nodiscard]] Engine::Routine EnemyCardSelection();
     /// The offer for a side: its deck's spawn cards and every doubler and upgrade card, filtered and shuffled,
     /// at most GeneralParameters::CardsToSelectCount of them (possibly none).

@@ -108,6 +108,7 @@ void HintScreen::SlidePointer(Engine::Vector2 startViewport, Engine::Vector2 end
     if (!canvas) return;
     StartSlide(UIExtensions::ViewportToCanvasPosition(*canvas, startViewport).XY(),
                UIExtensions::ViewportToCanvasPosition(*canvas, endViewport).XY(), true);
+    if (slide.IsActive()) slideEndViewport = endViewport;
 }
 
 void HintScreen::SlidePointer(const Engine::Entity& from, const Engine::Entity& to) {
@@ -115,6 +116,8 @@ void HintScreen::SlidePointer(const Engine::Entity& from, const Engine::Entity& 
     if (!canvas) return;
     StartSlide(UIExtensions::WorldToCanvasPosition(*canvas, from.GetTransform().Position()).XY(),
                UIExtensions::WorldToCanvasPosition(*canvas, to.GetTransform().Position()).XY(), false);
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (slide.IsActive() && camera) slideEndViewport = camera->WorldToViewportPoint(to.GetTransform().Position()).XY();
 }
 
 void HintScreen::SetHandShown(bool shown, bool clearTrail) const {
@@ -129,6 +132,7 @@ void HintScreen::StartSlide(Engine::Vector2 from, Engine::Vector2 to, bool clear
         return;
     }
     slide.Kill();
+    slideEndViewport.reset();
     SetShown(circle, true);
     SetShown(handPointer, true);
     Engine::Sequence chain = Engine::Sequence::Create(*this);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,12 @@ public:
     /// The same between where two world entities are seen through the main camera; the trail is not cleared.
     void SlidePointer(const Engine::Entity& from, const Engine::Entity& to);
 
+    /// What the arrow points at; null when it points at nothing (or that was destroyed).
+    [[nodiscard]] const Engine::Entity* Target() const { return target.Get(); }
+    /// Where the running drag demonstration ends, as a viewport point (0..1 from the bottom-left); empty when none
+    /// runs.
+    [[nodiscard]] std::optional<Engine::Vector2> SlideEndViewport() const { return slideEndViewport; }
+
     /// Records the text area's position and hides the text, the shadow, the hand and the ring.
     void OnCreated() override;
     void OnAfterFrame() override;
@@ -87,6 +94,7 @@ private:
     bool textAttachedToPointer = false;
     bool attachmentReported = false;
     Engine::TweenHandle slide;
+    std::optional<Engine::Vector2> slideEndViewport;
 };
 
 }  // namespace Tarvolin::UI

@@ -4,6 +4,8 @@ set -u
 exe=$1 check=$3
 fail() { echo "FAIL: $*"; exit 1; }
 out=$(mktemp -d); trap 'rm -rf "$out"' EXIT
+# A player past the first-match tutorial: a new one would go straight into the tutorial match.
+mkdir -p "$out/data/prefs" && printf '{"isMatchTutorialComplete":true}' > "$out/data/prefs/Tarvolin_PlayerProgress"
 
 "$exe" --screenshot "$out/loading.png" --frames 3 --data-dir "$out/data" --seed 2 --log-level warning || fail "loading run exited $?"
 "$exe" --screenshot "$out/lobby.png" --seconds 3 --data-dir "$out/data" --seed 2 --log-level warning || fail "lobby run exited $?"

@@ -5,6 +5,8 @@ exe=$1
 fail() { echo "FAIL: $*"; exit 1; }
 data=$(mktemp -d); trap 'rm -rf "$data"' EXIT
 doc="$data/prefs/Tarvolin_PlayerProgress"
+# A player past the first-match tutorial, so no match starts (and uses up the first arena's access) in the run.
+mkdir -p "$data/prefs" && printf '{"isMatchTutorialComplete":true}' > "$doc"
 
 "$exe" --headless --frames 30 --data-dir "$data" --log-level warning || fail "first run exited $?"
 [ -f "$doc" ] || fail "no document written at $doc"

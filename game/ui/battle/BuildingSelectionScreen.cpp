@@ -22,6 +22,8 @@
 #include "game/core/Global.h"
 #include "game/match/LevelConfig.h"
 #include "game/match/LevelController.h"
+#include "game/match/TutorialController.h"
+#include "game/match/TutorialParameters.h"
 #include "game/ui/UIExtensions.h"
 #include "game/ui/battle/BuildingVariantUI.h"
 #include "game/ui/battle/SelectionTimer.h"
@@ -55,6 +57,25 @@ std::vector<const Gameplay::Buildings::BuildingConfig*> DrawOptions(int count) {
     return options;
 }
 
+/// The first-match tutorial's buildings in their authored order, at most `count`; an identifier BuildingsBank lacks
+/// is logged and left out. Empty when the tutorial is not active or names no building the bank has, and the level's
+/// own are offered then.
+std::vector<const Gameplay::Buildings::BuildingConfig*> TutorialOptions(int count) {
+    using GameAssets::Scripts::Common::TutorialParameters;
+    if (!Gameplay::TutorialController::IsMatchTutorialActive()) return {};
+    const TutorialParameters* tutorial = TutorialParameters::Instance();
+    if (!tutorial) return {};
+    std::vector<const Gameplay::Buildings::BuildingConfig*> options;
+    for (const Gameplay::Buildings::BuildingID& id : tutorial->PlayerBuildingOptions()) {
+        if (int(options.size()) == count) break;
+        if (const auto* building = id.Item()) options.push_back(building);
+        else
+            Engine::Log::Error("BuildingSelectionScreen", "TutorialParameters offers building " +
+                                                              std::to_string(id.ID()) + ", which BuildingsBank lacks");
+    }
+    return options;
+}
+
 }  // namespace
 
 void BuildingSelectionScreen::Reflect(Engine::Fields& fields) {
@@ -66,7 +87,9 @@ void BuildingSelectionScreen::Reflect(Engine::Fields& fields) {
 void BuildingSelectionScreen::OnCreated() {
     UIScreenBase::OnCreated();
     hideSubscription = OnHide.Add([this] { isTimerActive = false; });
-    SetOptions(DrawOptions(Global::GeneralParameters().CardsToSelectCount()));
+    int count = Global::GeneralParameters().CardsToSelectCount();
+    std::vector<const Gameplay::Buildings::BuildingConfig*> options = TutorialOptions(count);
+    SetOptions(options.empty() ? DrawOptions(count) : options);
 }
 
 void BuildingSelectionScreen::SetOptions(const std::vector<const Gameplay::Buildings::BuildingConfig*>& options) {
@@ -117,14 +140,18 @@ void BuildingSelectionScreen::OnFrame() {
     if (selectionTimer) selectionTimer->SetProgress(timeLeft / Global::GeneralParameters().CardSelectionTime());
 }
 
-void BuildingSelectionScreen::OnCardSelected(BuildingVariantUI& card) {
+void BuildingSelectionScreen::DisableTimerAndInteractionWithCards(const BuildingVariantUI* activeCard) {
     isTimerActive = false;
     if (selectionTimer) selectionTimer->GetEntity().Activate(false);
     for (const auto& other : cards) {
-        if (other.Get() == &card || !other || !other->CanvasGroup()) continue;
+        if (other.Get() == activeCard || !other || !other->CanvasGroup()) continue;
         other->CanvasGroup()->SetInteractable(false);
         other->CanvasGroup()->SetBlocksPointer(false);
     }
+}
+
+void BuildingSelectionScreen::OnCardSelected(BuildingVariantUI& card) {
+    DisableTimerAndInteractionWithCards(&card);
     Engine::StartRoutine(*this, SelectionAnimation(&card));
 }
 

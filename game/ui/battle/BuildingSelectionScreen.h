@@ -24,7 +24,8 @@ namespace Tarvolin::UI {
 /// end of the time picks one (RoundController::SetBuildingID), and the window closes after its animation.
 ///
 /// The options are the current level's available buildings in random order, at most
-/// GeneralParameters::CardsToSelectCount of them; the first card is the authored one and the others are copies of
+/// GeneralParameters::CardsToSelectCount of them (while the first-match tutorial is active, its player building
+/// options in their order); the first card is the authored one and the others are copies of
 /// it beside it. Exactly one card is picked per window, whatever arrives in the same frame; a level without
 /// options is logged and the window closes without a pick when the time is up.
 class BuildingSelectionScreen final : public UIScreenBase {
@@ -41,6 +42,8 @@ public:
     /// Shows these buildings instead, in this order (the first-match tutorial names its own); the configs are bank
     /// items and must outlive the window. Ignored once a card has been picked. An empty list leaves no card.
     void SetOptions(const std::vector<const Gameplay::Buildings::BuildingConfig*>& options);
+    /// Stops the timer and hides its bar; every card but `activeCard` stops answering the pointer.
+    void DisableTimerAndInteractionWithCards(const GameAssets::Scripts::UI::BuildingVariantUI* activeCard);
     /// Seconds left before a random card is picked.
     [[nodiscard]] float TimeLeft() const { return timeLeft; }
     /// The one pick of the window: true the first time, while the window is not hiding; it stops the timer.

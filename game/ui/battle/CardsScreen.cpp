@@ -205,13 +205,16 @@ void CardsScreen::ShowCards() {
         Engine::Tweens::Kill(card->GetTransform(), true);
         card->ResetScale();
         card->CanvasGroup()->SetOpacity(1);
-        SetAnswering(*card, true);
+        // A card switched off for the rest of the choice comes back into view only.
+        SetAnswering(*card, !interactionLimited || card.Get() == onlyAnswering.Get());
         UIExtensions::ScaleAppear(card->GetTransform(), 0.2f, nullptr, Engine::EEase::OutBack);
     }
 }
 
 void CardsScreen::DisableTimerAndInteractionWithCards(const Card* activeCard) {
     isTimerActive = false;
+    interactionLimited = true;
+    onlyAnswering = activeCard;
     if (selectionTimer) selectionTimer->GetEntity().Activate(false);
     for (const auto& card : cards)
         if (card && card.Get() != activeCard) SetAnswering(*card, false);

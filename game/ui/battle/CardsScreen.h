@@ -49,9 +49,11 @@ public:
     /// Every card but `activeCard` (all of them when null) shrinks away (0.15 s, real time) and is left
     /// transparent; they stop answering the pointer at once.
     void HideCards(const Card* activeCard);
-    /// Every card that stepped aside comes back: its default scale, opaque and interactive, growing in (0.2 s).
+    /// Every card that stepped aside comes back: its default scale, opaque and interactive, growing in (0.2 s);
+    /// after DisableTimerAndInteractionWithCards only its active card answers the pointer again.
     void ShowCards();
-    /// Stops the timer and hides its bar; every card but `activeCard` stops answering the pointer.
+    /// Stops the timer and hides its bar; every card but `activeCard` stops answering the pointer for the rest of
+    /// the choice.
     void DisableTimerAndInteractionWithCards(const Card* activeCard);
     /// The window's one choice: true the first time, while the window is not hiding; it stops the timer.
     bool TakeChoice();
@@ -92,6 +94,8 @@ private:
     float timeLeft = 0;
     bool isTimerActive = true;
     bool choiceTaken = false;
+    bool interactionLimited = false;
+    Engine::Ref<const Card> onlyAnswering;
 };
 
 }  // namespace Tarvolin::Gameplay::Cards

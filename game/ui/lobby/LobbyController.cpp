@@ -15,6 +15,7 @@
 #include "game/core/Configs/UnitConfig.h"
 #include "game/core/GeneralParameters.h"
 #include "game/core/Global.h"
+#include "game/match/TutorialController.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/ui/UIController.h"
 #include "game/ui/battle/LevelCompletedScreen.h"
@@ -49,7 +50,8 @@ Engine::Wait WhileExists(const Engine::Ref<T>& window) {
 void LobbyController::OnFirstFrame() { Engine::StartRoutine(*this, PresentationSequence()); }
 
 Engine::Routine LobbyController::PresentationSequence() {
-    // The first-match tutorial's lobby steps come first here once the tutorial exists.
+    if (Gameplay::TutorialController* tutorial = Gameplay::TutorialController::Instance())
+        co_await Engine::StartRoutine(*tutorial, tutorial->TryToStartTutorial());
     co_await PresentPendingRewards();
     const UI::Tabs::TabsPanel* tabs = UI::Tabs::TabsPanel::Instance();
     if (!Global::GeneralParameters().UnlockAllTabs() && tabs && tabs->GetEntity().IsActiveInTree())

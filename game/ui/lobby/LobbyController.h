@@ -7,7 +7,8 @@ class Routine;
 
 namespace Tarvolin::Meta {
 
-/// Runs the lobby's presentations when the lobby opens, each after the one before has ended: the rewards waiting
+/// Runs the lobby's presentations when the lobby opens, each after the one before has ended: the tutorial's lobby
+/// step (TutorialController::TryToStartTutorial, when the scene has the controller), the rewards waiting
 /// in the saved document (RewardScreen), the unlock of a tab a completed level opened, and the unit cards the last
 /// match won (UI::LevelCompletedScreen::NewUnits, emptied afterwards). A step with nothing to show is skipped; a
 /// window that cannot open is logged and its step skipped, so the lobby is never left waiting.

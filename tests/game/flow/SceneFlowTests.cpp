@@ -18,6 +18,7 @@
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/lobby/LobbyScreen.h"
 #include "game/flow/SceneLoader.h"
+#include "tests/game/core/TestAssets.h"
 #include "tests/game/ui/UiTest.h"
 #include "tests/support/CaseName.h"
 
@@ -44,8 +45,10 @@ protected:
             Engine::Scenes::Unloading().Add([this](Engine::Scene& scene) { unloaded.push_back(scene.Path()); });
     }
 
-    /// The first scene with its start-up and first load done: the lobby is open.
+    /// The first scene with its start-up and first load done for a player past the first-match tutorial: the lobby
+    /// is open.
     void StartGame() {
+        MarkMatchTutorialComplete();
         LoadFirstScene();
         RealSeconds(LoadSeconds);
         loaded.clear();
@@ -118,6 +121,8 @@ protected:
 TEST_F(SceneFlowTest, TheLobbyTellsThePlayerWhyProgressIsNotSaved) {
     using Tarvolin::Progress::PlayerProgress;
     Engine::PreferenceStore::Use(std::make_unique<UnreadableProgressStore>());
+    // No mark can be read from that store: the tutorial is switched off instead, so the lobby opens at once.
+    Tarvolin::Testing::PatchedAssets noTutorial("Parameters/GeneralParameters.json", {{"disableTutorials", true}});
     StartGame();
     ASSERT_TRUE(PlayerProgress::IsSavingDisabled());
     ASSERT_NE(Ui().GetScreen<LobbyScreen>(), nullptr);

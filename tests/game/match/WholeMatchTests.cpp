@@ -49,6 +49,7 @@ protected:
 // random card, the fights run to their end, and the round-end windows move the match on until a side is out of
 // lives. The authored scene, banks and timings are used as they are; only the shape of the match is checked.
 TEST_F(WholeMatchTest, AMatchLeftToItsTimersRunsFromThePlayButtonBackToTheLobby) {
+    MarkMatchTutorialComplete();
     LoadFirstScene();
     RealSeconds(1.5f);
     UIController& ui = *UIController::Instance();

@@ -10,7 +10,9 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Scenes.h"
 #include "engine/input/scripted/ScriptedInput.h"
+#include "engine/platform/PreferenceStore.h"
 #include "game/GameComponentTypes.h"
+#include "game/progress/PlayerProgress.h"
 #include "game/ui/UIController.h"
 #include "tests/game/core/GameCoreTest.h"
 
@@ -45,6 +47,12 @@ protected:
 
     /// Loads Scenes/First.json as the persistent first scene: start-up runs with the next frames.
     void LoadFirstScene() { ASSERT_TRUE(Engine::Scenes::LoadFirst("Scenes/First")); }
+    /// Stores a saved document of a player past the first-match tutorial, for tests of what follows it (a new
+    /// player goes straight into the tutorial match). Call before LoadFirstScene.
+    static void MarkMatchTutorialComplete() {
+        EXPECT_TRUE(Engine::PreferenceStore::Current().SetString(Progress::PlayerProgress::PrefsKey,
+                                                                 R"({"isMatchTutorialComplete":true})"));
+    }
 
     /// An entity built from an inline template, at the root of the active scene or under `parent`.
     static Engine::Entity& FromJson(std::string_view text, Engine::Transform* parent = nullptr) {
