@@ -68,7 +68,8 @@ public:
                                          "--seed", std::to_string(Simulator::MatchSeed(options.seed, index)),
                                          "--data-dir", worker.dataDir.string(), "--log-level", "error",
                                          "--record", worker.record.string(), "--policy", SimulatorPolicyName(options.policy)};
-        if (options.arena) args.insert(args.end(), {"--arena", std::to_string(*options.arena)});
+        // Always an arena, so that a fresh save plays a regular match and not the first-match tutorial.
+        args.insert(args.end(), {"--arena", std::to_string(options.arena.value_or(1))});
         if (options.assetsDir) args.insert(args.end(), {"--assets", options.assetsDir->string()});
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());

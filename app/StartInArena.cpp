@@ -24,6 +24,8 @@ bool StartInArena(int arena) {
         return false;
     }
     progress.SetLevelNumber(arena - 1);
+    // The first-match tutorial plays on an arena of its own and would take the place of the match asked for.
+    if (!progress.IsMatchTutorialComplete()) progress.CompleteMatchTutorial();
     return true;
 }
 
