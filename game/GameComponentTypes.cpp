@@ -5,7 +5,9 @@
 #include "game/debug/SandboxTypes.h"
 #include "game/fx/FxComponentTypes.h"
 #include "game/match/MatchComponentTypes.h"
+#include "game/talents/TalentsComponentTypes.h"
 #include "game/ui/UIComponentTypes.h"
+#include "game/ui/talents/TalentsUIComponentTypes.h"
 
 namespace Tarvolin {
 
@@ -16,6 +18,8 @@ void GameComponentTypes::Register() {
     Gameplay::MatchComponentTypes::Register();
     FxComponentTypes::Register();
     Debug::SandboxTypes::Register();
+    Talents::TalentsComponentTypes::Register();
+    Talents::TalentsUIComponentTypes::Register();
 }
 
 }  // namespace Tarvolin

@@ -20,6 +20,9 @@ class CardsBank;
 namespace Flow {
 class GameController;
 }
+namespace Talents {
+class TalentsManager;
+}
 namespace UI {
 class UIController;
 }
@@ -63,6 +66,8 @@ public:
     /// Puts a new player into the first league and notes the player's place (LeaguesManager::Initialize); start-up
     /// calls it once the saved document is loaded. Nothing without a loaded document.
     static void InitializeLeagues();
+    /// The first scene's talent rules; null before it is created. Defined with the talents (game/talents).
+    [[nodiscard]] static Talents::TalentsManager* TalentsManager();
     /// The league parameter asset; like GeneralParameters, a record with the default values stands in for a
     /// missing or unreadable file.
     [[nodiscard]] static const Leagues::LeaguesParameters& LeaguesParameters();

@@ -10,6 +10,7 @@
 #include "engine/routines/Routines.h"
 #include "engine/time/Time.h"
 #include "game/core/CoreComponentTypes.h"
+#include "game/talents/TalentsComponentTypes.h"
 #include "game/ui/UIComponentTypes.h"
 #include "game/core/EventBus.h"
 #include "game/core/Global.h"
@@ -30,6 +31,7 @@ protected:
         Engine::PreferenceStore::Use(std::make_unique<Engine::MemoryPreferenceStore>());
         Tarvolin::CoreComponentTypes::Register();
         Tarvolin::UI::UIComponentTypes::Register();  // the first scene also holds the screen framework
+        Tarvolin::Talents::TalentsComponentTypes::Register();  // and the talent rules
         initializedSubscription = EventBus::GameInitialized.Add([this] {
             ++raised;
             documentLoadedWhenRaised = Global::PlayerProgress() != nullptr;
@@ -79,6 +81,7 @@ TEST_F(StartupTest, TheFirstSceneHoldsEnterPointAndTheRoutinesHolder) {
     EXPECT_FALSE(LoggedProblems());
     EXPECT_NE(Global::RoutinesHolder(), nullptr);
     EXPECT_NE(Global::PlayerProgress(), nullptr);
+    EXPECT_NE(Global::TalentsManager(), nullptr);
     Frames(3);
     EXPECT_EQ(raised, 1);
     EXPECT_NE(Global::RoutinesHolder(), nullptr) << "the routine host stays for the whole run";
