@@ -136,11 +136,17 @@ void TalentNode::Click() {
         return;
     }
     // The label shares the node's parent and anchors, so the node's offset puts the label's pivot on the node's
-    // centre, where its icon is; the label's template places itself around that point.
+    // centre, where its icon is; the label's template places itself around that point. A node near a side has
+    // its label pushed inwards, so the whole label stays inside the tree's width.
     const Engine::UiRect* nodeRect = Engine::UiRect::Of(GetEntity());
     if (Engine::UiRect* rect = Engine::UiRect::Of(entity); rect && nodeRect) {
         rect->SetAnchors(nodeRect->AnchorMin(), nodeRect->AnchorMax());
-        rect->SetOffset(nodeRect->Offset());
+        Engine::Vector2 at = nodeRect->Offset();
+        if (const Engine::UiRect* area = rect->ParentRect(); area && area->IsLaidOut()) {
+            float room = std::max(0.f, (area->LaidOutRect().width - rect->Width()) * 0.5f);
+            at.x = std::clamp(at.x, -room, room);
+        }
+        rect->SetOffset(at);
     }
     purchaseLabel = label;
     bool purchased = nodeState == State::Purchased;

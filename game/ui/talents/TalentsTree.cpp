@@ -48,15 +48,16 @@ TalentNode* TalentsTree::CreateButton(const TalentConfig& config, std::vector<in
     return node;
 }
 
-void TalentsTree::CreateBranches(int mainIndex, const TalentNode& mainNode, std::vector<TalentNode*>& branchEnds) {
-    const auto& branches = TalentsParameters::Instance()->Nodes()[size_t(mainIndex)].Branches();
+void TalentsTree::CreateBranches(const TalentsParameters::TalentNode& authored, int mainIndex, TalentNode& mainNode,
+                                 std::vector<TalentNode*>& branchEnds) {
+    const auto& branches = authored.Branches();
     // Three branches stand left, straight up and right; two stand closer, either side of the line.
     const std::vector<float> offsets = branches.size() == 3
                                            ? std::vector<float>{-horizontalSpacing, 0, horizontalSpacing}
                                            : std::vector<float>{-0.75f * horizontalSpacing, 0.75f * horizontalSpacing};
     const Engine::Vector2 root = Engine::UiRect::Of(mainNode.GetEntity())->Offset();
     for (int b = 0; b < static_cast<int>(branches.size()); ++b) {
-        TalentNode* previous = const_cast<TalentNode*>(&mainNode);
+        TalentNode* previous = &mainNode;
         Engine::Vector2 at{root.x + offsets[size_t(b)], root.y};
         const auto& talents = branches[size_t(b)].Talents();
         for (int k = 0; k < static_cast<int>(talents.size()); ++k) {
@@ -97,7 +98,7 @@ void TalentsTree::CreateTree() {
             TalentsTreeBuilder::Connect(connectionTemplate, *treeRoot, *previousMain, *node);
         }
         if (nodes[size_t(m)].UseBranches()) {
-            if (nodes[size_t(m)].HasBranchesInTree()) CreateBranches(m, *node, branchEnds);
+            if (nodes[size_t(m)].HasBranchesInTree()) CreateBranches(nodes[size_t(m)], m, *node, branchEnds);
             else Engine::Log::Error("TalentsTree", "Wrong branches count!");
         }
         previousMain = node;

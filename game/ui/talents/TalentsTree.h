@@ -4,6 +4,7 @@
 #include "engine/assets/TemplateRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/talents/TalentsParameters.h"
 
 namespace Engine {
 class Fields;
@@ -49,7 +50,8 @@ public:
 
 private:
     TalentNode* CreateButton(const TalentConfig& config, std::vector<int> nodeIndex, Engine::Vector2 at);
-    void CreateBranches(int mainIndex, const TalentNode& mainNode, std::vector<TalentNode*>& branchEnds);
+    void CreateBranches(const TalentsParameters::TalentNode& authored, int mainIndex, TalentNode& mainNode,
+                        std::vector<TalentNode*>& branchEnds);
     void LockOtherBranches(int mainIndex, int keptBranch);
 
     Engine::TemplateRef talentTemplate;

@@ -34,15 +34,17 @@ TEST_F(BlessingsTabScreenshotTest, TheTreeAndAnOpenPurchaseLabelDrawWithoutAComp
     ASSERT_GT(tree->TreeNodes().size(), 1u);
     Shoot("blessings.png");
 
+    // The secondary tree's open node: it stands at the side, where its label must be pushed inwards.
     Talents::TalentNode* open = nullptr;
-    for (const auto& node : tree->TreeNodes())
-        if (node->NodeState() == Talents::TalentNode::State::Available) open = node.Get();
+    for (Talents::TalentNode* node : tree->GetEntity().FindAllBelow<Talents::TalentNode>())
+        if (node->IsSecondaryTreeNode() && node->NodeState() == Talents::TalentNode::State::Available) open = node;
     ASSERT_NE(open, nullptr);
     open->Click();
     RealSeconds(0.5f);
     ASSERT_NE(open->PurchaseLabel(), nullptr);
     Shoot("blessings-label.png");
-    EXPECT_FALSE(HasLog(Engine::ELogLevel::Error, {}));
+    for (const Engine::LogRecord& record : Logged())
+        EXPECT_LT(record.level, Engine::ELogLevel::Warning) << record.source << ": " << record.message;
 }
 
 }  // namespace

@@ -80,10 +80,12 @@ protected:
         Write("Sprites/Active.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)");
     }
 
-    /// Builds the view and runs its first frame.
-    Talents::TalentsTree& Show() {
+    /// Builds the view (with the main tree at `mainTreeX`, canvas units from the centre) and runs its first frame.
+    Talents::TalentsTree& Show(int mainTreeX = -100) {
+        std::string text(TalentTestView);
+        text.replace(text.find("-100"), 4, std::to_string(mainTreeX));
         std::string error;
-        std::optional<Engine::JsonValue> document = Engine::JsonValue::Parse(TalentTestView, error);
+        std::optional<Engine::JsonValue> document = Engine::JsonValue::Parse(text, error);
         EXPECT_TRUE(document) << error;
         view = &Engine::Templates::Copy(*Engine::Template::FromJson(*document, "talent view"));
         Frames(2);
@@ -256,6 +258,17 @@ TEST_F(TalentsTreeTest, NodesAndLinesStopListeningWhenDestroyed) {
     EXPECT_EQ(manager->OnTalentPurchase.Count(), purchaseListeners);
     EXPECT_EQ(EventBus::CurrencyAmountChanged.Count(), currencyListeners);
     manager->PurchaseNewTalent(Index{0, -1, -1});  // reaches no destroyed node
+}
+
+TEST_F(TalentsTreeTest, ALabelOpenedNearTheSideStaysInsideTheTreesWidth) {
+    Show(-560);  // the node's centre beyond the left edge of a tree at most 1120 wide
+    TalentNode* node = Node({0, -1, -1});
+    node->Click();
+    Frames(2);
+    ASSERT_NE(node->PurchaseLabel(), nullptr);
+    const Engine::UiRect* label = Engine::UiRect::Of(node->PurchaseLabel()->GetEntity());
+    float treeWidth = label->ParentRect()->LaidOutRect().width;
+    EXPECT_FLOAT_EQ(label->Offset().x - label->Width() * 0.5f, -treeWidth * 0.5f) << "its left edge on the tree's";
 }
 
 TEST_F(TalentsTreeTest, WithNothingBoughtTheViewDoesNotScroll) {
