@@ -19,7 +19,7 @@ Progress::PlayerProgress* TalentsProgress() {
     return Progress::PlayerProgress::HasInstance() ? &Progress::PlayerProgress::Instance() : nullptr;
 }
 
-int StoredSecondaryCount() {
+int StoredSecondaryTalentsCount() {
     const Progress::PlayerProgress* progress = TalentsProgress();
     return progress ? progress->PurchasedSecondaryTalentsCount() : 0;
 }
@@ -90,7 +90,7 @@ std::vector<const TalentConfig*> TalentsManager::GetPurchasedTalentsOfType(ETale
         if (config->Talent() == type) talents.push_back(config);
     }
     // A count beyond the authored chain (a shortened tree) buys nothing more.
-    int secondaryCount = std::min(StoredSecondaryCount(), static_cast<int>(parameters->SecondaryTreeNodes().size()));
+    int secondaryCount = std::min(StoredSecondaryTalentsCount(), static_cast<int>(parameters->SecondaryTreeNodes().size()));
     for (int i = 0; i < secondaryCount; ++i) {
         const TalentConfig& config = parameters->SecondaryTreeNodes()[size_t(i)].Talent();
         if (config.Talent() == type) talents.push_back(&config);
@@ -143,7 +143,7 @@ bool TalentsManager::CanPurchaseTalent() const {
 bool TalentsManager::CanPurchaseSecondaryTalent() const {
     const TalentsParameters* parameters = TalentsParameters::Instance();
     if (!parameters) return false;
-    int next = StoredSecondaryCount();
+    int next = StoredSecondaryTalentsCount();
     const auto& secondary = parameters->SecondaryTreeNodes();
     return next >= 0 && next < static_cast<int>(secondary.size()) && HasMoneyForTalent(secondary[size_t(next)].Talent());
 }
