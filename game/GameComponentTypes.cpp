@@ -6,9 +6,11 @@
 #include "game/debug/SandboxTypes.h"
 #include "game/fx/FxComponentTypes.h"
 #include "game/match/MatchComponentTypes.h"
+#include "game/talents/TalentsComponentTypes.h"
 #include "game/ui/UIComponentTypes.h"
 #include "game/ui/iap/IAPComponentTypes.h"
 #include "game/ui/chests/ChestsComponentTypes.h"
+#include "game/ui/talents/TalentsUIComponentTypes.h"
 
 namespace Tarvolin {
 
@@ -22,6 +24,8 @@ void GameComponentTypes::Register() {
     Debug::SandboxTypes::Register();
     Meta::Chests::ChestsComponentTypes::Register();
     DebugUtilities::DebugMenuTypes::Register();
+    Talents::TalentsComponentTypes::Register();
+    Talents::TalentsUIComponentTypes::Register();
 }
 
 }  // namespace Tarvolin

@@ -13,6 +13,15 @@ enum class EGesture {
     Drag,  ///< press on the part, slide it over, release where its units stand inside `landing`
 };
 
+/// Where a choice stands on the way to buying a talent in the lobby: the player takes that way at most once per
+/// lobby visit.
+enum class ETalentStep {
+    None,   ///< nothing to do with talents
+    Shop,   ///< opens the talent tab, or a node's purchase label, toward an affordable talent
+    Buy,    ///< the purchase label's price button
+    Leave,  ///< back from the talent tab to the tab with the way into a match
+};
+
 /// What a card shows on its face: its type, the unit kind it is about and the units it brings.
 struct CardFace {
     Meta::Cards::ECardType type = Meta::Cards::ECardType::UnitSpawn;
@@ -31,6 +40,7 @@ struct Choice {
     std::optional<CardFace> card;
     /// The part's entity name, for messages.
     std::string name;
+    ETalentStep talentStep = ETalentStep::None;
 };
 
 }  // namespace Tarvolin::Autoplay

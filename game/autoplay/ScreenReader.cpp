@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <string_view>
 
 #include "engine/core/Entity.h"
 #include "engine/core/TreeOrder.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
 #include "engine/render/Renderer.h"
 #include "game/combat/SpawnBox.h"
@@ -31,6 +33,12 @@
 #include "game/ui/chests/ChestButton.h"
 #include "game/ui/chests/ChestPopup.h"
 #include "game/ui/chests/ChestsPanel.h"
+#include "game/ui/lobby/TabButton.h"
+#include "game/ui/talents/TalentNode.h"
+#include "game/ui/talents/TalentPurchaseButton.h"
+#include "game/ui/talents/TalentPurchaseLabel.h"
+#include "game/ui/talents/TalentsTree.h"
+#include "game/ui/talents/UpgradesNotification.h"
 
 namespace Tarvolin::Autoplay {
 namespace {
@@ -219,6 +227,60 @@ std::vector<Choice> ChestChoices(const Engine::Entity& lobby) {
     return {};
 }
 
+/// The lobby tab that shows no panel over the way into a match.
+constexpr std::string_view LobbyBattleTabName = "Battle";
+
+std::optional<Choice> TalentStep(std::optional<Choice> choice, ETalentStep step) {
+    if (choice) choice->talentStep = step;
+    return choice;
+}
+
+/// A tap on a lobby tab (a toggle, not a button) that can be chosen and is not chosen already.
+std::optional<Choice> TapOnTab(const Engine::Entity& tab) {
+    const Engine::Toggle* toggle = tab.Find<Engine::Toggle>();
+    const Engine::UiRect* rect = Engine::UiRect::Of(tab);
+    if (!toggle || !rect || !toggle->IsInteractive() || toggle->IsOn()) return std::nullopt;
+    std::optional<Engine::Vector2> at = ScreenReader::TapPoint(*rect);
+    if (!at) return std::nullopt;
+    return Choice{EGesture::Tap, *at, std::nullopt, std::nullopt, tab.Name()};
+}
+
+/// The way back from the talent tab: the battle tab.
+std::optional<Choice> LeaveTalents(const Engine::Entity& lobby) {
+    for (auto* tab : lobby.FindAllBelow<Meta::UI::Tabs::TabButton>())
+        if (tab->GetEntity().Name() == LobbyBattleTabName)
+            return TalentStep(TapOnTab(tab->GetEntity()), ETalentStep::Leave);
+    return std::nullopt;
+}
+
+/// The lobby's way into a match is its play button. A person who sees the talent tab's marker may first buy a
+/// talent: the tab, then a node showing its affordable arrow, then the label's price button, then back to the
+/// battle tab (ScriptedPlayer keeps this to once a visit). Its other parts lead elsewhere.
+std::vector<Choice> LobbyChoices(const Engine::Entity& lobby) {
+    std::vector<Choice> choices;
+    auto add = [&](std::optional<Choice> choice) {
+        if (choice) choices.push_back(*choice);
+    };
+    if (auto* label = lobby.FindBelow<Talents::TalentPurchaseLabel>(); label && !label->IsClosing()) {
+        if (label->PurchaseButton()) add(TalentStep(TapOn(label->PurchaseButton()->GetEntity()), ETalentStep::Buy));
+        if (choices.empty()) add(LeaveTalents(lobby));
+        return choices;
+    }
+    if (auto* tree = lobby.FindBelow<Talents::TalentsTree>()) {
+        for (const auto& node : tree->GetEntity().FindAllBelow<Talents::TalentNode>())
+            if (node->TalentArrow() && node->TalentArrow()->IsActiveInTree())
+                add(TalentStep(TapOn(node->GetEntity()), ETalentStep::Shop));
+        add(LeaveTalents(lobby));
+        return choices;
+    }
+    // Chests come first: a ready one is opened and, when no timer runs, a waiting one is started.
+    if (std::vector<Choice> chests = ChestChoices(lobby); !chests.empty()) return chests;
+    if (auto* play = lobby.FindBelow<Lobby::PlayButton>()) add(TapOn(play->GetEntity()));
+    if (auto* marker = lobby.FindBelow<Talents::UpgradesNotification>(); marker && marker->IsShown())
+        add(TalentStep(TapOnTab(marker->GetEntity()), ETalentStep::Shop));
+    return choices;
+}
+
 /// The window in front and its screen, checked in the order they stack: a match's windows over the lobby, a
 /// match's result and the lobby's presentations over the lobby, popups over screens.
 struct FrontScreen {
@@ -277,14 +339,7 @@ Screen ScreenReader::Read() {
             if (const Engine::UiRect* rect = Engine::UiRect::Of(front.screen->GetEntity()))
                 if (auto at = TapPoint(*rect)) choices.push_back({EGesture::Tap, *at, std::nullopt, std::nullopt, "UnitUnlock"});
             break;
-        // The lobby's way into a match is its play button; its other parts lead elsewhere. Chests come first: a ready
-        // one is opened and, when no timer runs, a waiting one is started.
-        case EWindow::Lobby:
-            choices = ChestChoices(front.screen->GetEntity());
-            if (!choices.empty()) break;
-            if (auto* play = front.screen->GetEntity().FindBelow<Lobby::PlayButton>())
-                if (auto choice = TapOn(play->GetEntity())) choices.push_back(*choice);
-            break;
+        case EWindow::Lobby: choices = LobbyChoices(front.screen->GetEntity()); break;
     }
     return {front.window, std::move(choices)};
 }

@@ -1,5 +1,7 @@
 #include "game/autoplay/ScriptedPlayer.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "game/autoplay/AutoplayParameters.h"
 #include "game/autoplay/ScreenReader.h"
@@ -30,7 +32,11 @@ void ScriptedPlayer::Step(double gameTime) {
     }
     Screen screen = ScreenReader::Read();
     // The building choice opens every match: what the player held belongs to the last one.
-    if (screen.window == EWindow::BuildingChoice) memory.Forget();
+    if (screen.window == EWindow::BuildingChoice) {
+        memory.Forget();
+        talentShoppingDone = false;
+    }
+    FilterTalentSteps(screen.choices);
     if (screen.choices.empty()) {
         seen.clear();
         return;
@@ -48,8 +54,18 @@ void ScriptedPlayer::Step(double gameTime) {
     seen.clear();
 }
 
+void ScriptedPlayer::FilterTalentSteps(std::vector<Choice>& choices) const {
+    auto isTowardPurchase = [](const Choice& c) {
+        return c.talentStep == ETalentStep::Shop || c.talentStep == ETalentStep::Buy;
+    };
+    bool offered = std::ranges::any_of(choices, isTowardPurchase);
+    if (offered && !talentShoppingDone) std::erase_if(choices, [&](const Choice& c) { return !isTowardPurchase(c); });
+    else std::erase_if(choices, isTowardPurchase);
+}
+
 void ScriptedPlayer::Act(const Choice& choice) {
     Engine::Log::Debug("Autoplay", "takes " + choice.name);
+    if (choice.talentStep == ETalentStep::Buy || choice.talentStep == ETalentStep::Leave) talentShoppingDone = true;
     if (choice.card) memory.Took(*choice.card);
     if (choice.gesture == EGesture::Drag && choice.landing) {
         // Somewhere in the area: where the last units went, the next ones may not fit.

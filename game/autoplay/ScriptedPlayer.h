@@ -28,6 +28,9 @@ public:
 
 private:
     void Act(const Choice& choice);
+    /// Keeps a lobby visit's talent purchase to one: before it, only the steps toward it; after it (or after
+    /// leaving the talent tab without one), none of them.
+    void FilterTalentSteps(std::vector<Choice>& choices) const;
     /// Whether the screen offers what it offered when the player began to look at it.
     [[nodiscard]] bool SameAsBefore(const std::vector<Choice>& choices) const;
 
@@ -39,6 +42,8 @@ private:
     std::vector<Choice> seen;
     double actAt = 0;
     std::optional<Choice> lastChoice;
+    /// This lobby visit has bought its talent or left the talent tab; a match's start ends the visit.
+    bool talentShoppingDone = false;
 };
 
 }  // namespace Tarvolin::Autoplay

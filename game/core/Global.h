@@ -21,6 +21,9 @@ class CardsBank;
 namespace Flow {
 class GameController;
 }
+namespace Talents {
+class TalentsManager;
+}
 namespace UI {
 class UIController;
 }
@@ -72,6 +75,8 @@ public:
     /// The store service of the first scene (IAPManager); null when no scene holds one. Defined with the store
     /// (game/progress).
     [[nodiscard]] static ::Tarvolin::IAP::IAPManager* IAP();
+    /// The first scene's talent rules; null before it is created. Defined with the talents (game/talents).
+    [[nodiscard]] static Talents::TalentsManager* TalentsManager();
     /// The league parameter asset; like GeneralParameters, a record with the default values stands in for a
     /// missing or unreadable file.
     [[nodiscard]] static const Leagues::LeaguesParameters& LeaguesParameters();

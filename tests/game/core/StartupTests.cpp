@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "game/debug/DebugMenuTypes.h"
 #include "game/core/CoreComponentTypes.h"
+#include "game/talents/TalentsComponentTypes.h"
 #include "game/ui/UIComponentTypes.h"
 #include "game/ui/iap/IAPComponentTypes.h"
 #include "game/core/EventBus.h"
@@ -36,6 +37,7 @@ protected:
         Tarvolin::UI::IAP::IAPComponentTypes::Register();  // and the store service
         Tarvolin::DebugUtilities::DebugMenuTypes::Register();  // and the debug tools, off without --dev
         Tarvolin::FxComponentTypes::Register();      // and the sound player
+        Tarvolin::Talents::TalentsComponentTypes::Register();  // and the talent rules
         initializedSubscription = EventBus::GameInitialized.Add([this] {
             ++raised;
             documentLoadedWhenRaised = Global::PlayerProgress() != nullptr;
@@ -85,6 +87,7 @@ TEST_F(StartupTest, TheFirstSceneHoldsEnterPointAndTheRoutinesHolder) {
     EXPECT_FALSE(LoggedProblems());
     EXPECT_NE(Global::RoutinesHolder(), nullptr);
     EXPECT_NE(Global::PlayerProgress(), nullptr);
+    EXPECT_NE(Global::TalentsManager(), nullptr);
     Frames(3);
     EXPECT_EQ(raised, 1);
     EXPECT_NE(Global::RoutinesHolder(), nullptr) << "the routine host stays for the whole run";
