@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "game/GameComponentTypes.h"
 #include "game/core/Development.h"
+#include "game/core/Global.h"
 #include "game/progress/PlayerProgress.h"
 #include "tests/engine/platform/TemporaryFolder.h"
 #include "tests/game/ui/UiTest.h"
@@ -30,6 +31,8 @@ protected:
         Development::SetEnabled(WithDevelopmentAids());
         ui = &CreateUi();
         Progress::PlayerProgress::Load();
+        // As start-up does once the document is loaded: the lobby's league badge reads the player's league.
+        Global::InitializeLeagues();
     }
     void TearDown() override {
         Progress::PlayerProgress::ClearInstance();
