@@ -80,8 +80,8 @@ void LevelCompletedScreen::Show() {
     // The win and fail sounds join here once the game has its sound bank.
     if (!parameters.Rewards.empty()) ShowRewards(parameters.Rewards);
     if (pointsText)
-        pointsText->SetText(Engine::Localization::Format(
-            parameters.Success ? "result.points_won" : "result.points_lost", {std::to_string(parameters.Points)}));
+        pointsText->SetFormat(parameters.Success ? "result.points_won" : "result.points_lost",
+                              {std::to_string(parameters.Points)});
 }
 
 void LevelCompletedScreen::ShowRewards(const std::vector<Rewards::Reward>& rewards) {
