@@ -15,6 +15,7 @@
 #include "app/Simulator.h"
 #include "app/StartWaitingChest.h"
 #include "engine/Boot.h"
+#include "engine/LiveReload.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
@@ -28,6 +29,7 @@
 #include "engine/time/FramePacer.h"
 #include "engine/time/Time.h"
 #include "game/GameComponentTypes.h"
+#include "game/core/ComfortSettings.h"
 #include "game/core/Development.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/ui/iap/StorePurchasePopup.h"
@@ -120,6 +122,7 @@ int PrintProgress() {
 /// progress could not be written ends with 1 (the store has logged why, and what was lost).
 int ShutDown(int result) {
     using Tarvolin::Progress::PlayerProgress;
+    Tarvolin::ComfortSettings::RememberWindowPlace();
     if (PlayerProgress::HasInstance()) {
         // With saving disabled the failure was said at start-up; the run itself went as it should.
         bool stored = PlayerProgress::IsSavingDisabled() || PlayerProgress::Instance().Flush();
@@ -144,6 +147,8 @@ bool ShouldStop(const CommandLine& cl, const Tarvolin::App::FrameHooks& hooks) {
 
 /// Runs frames until a stop condition holds. Headless and screenshot runs use the fixed frame time, so a seed
 /// reproduces them exactly; a window runs on the real clock, each frame starting at the pacer's next deadline.
+/// A headless run with live reload keeps its fixed frame time but waits for each deadline too: unpaced, its whole
+/// length would pass before anyone could edit a file.
 void RunFrames(const CommandLine& cl, bool fixedFrameTime, Tarvolin::App::FrameHooks& hooks) {
     using Clock = Engine::FramePacer::Clock;
     auto last = Clock::now();
@@ -151,8 +156,10 @@ void RunFrames(const CommandLine& cl, bool fixedFrameTime, Tarvolin::App::FrameH
     double reported = 0;
     while (!ShouldStop(cl, hooks)) {
         float frameTime = FixedFrameTime;
-        if (!fixedFrameTime) {
+        if (!fixedFrameTime || Engine::LiveReload::IsRunning()) {
             std::this_thread::sleep_until(pacer.Next(Clock::now(), Engine::Time::TargetFrameRate()));
+        }
+        if (!fixedFrameTime) {
             auto now = Clock::now();
             // A stall (a dragged window, a debugger) must not become one enormous game step.
             frameTime = std::min(0.25f, std::chrono::duration<float>(now - last).count());
@@ -188,6 +195,7 @@ int Run(const CommandLine& cl) {
         options.seed = replay->Seed();
         options.dataDir = replay->DataDir();
     }
+    options.liveReload = cl.dev;
     if (!std::filesystem::is_directory(options.assetsRoot)) {
         Engine::Log::Error("App", fmt::format("the assets folder '{}' does not exist (use --assets DIR)",
                                               options.assetsRoot.string()));
@@ -201,6 +209,7 @@ int Run(const CommandLine& cl) {
     // The desktop's app store is the sandbox one; the player confirms its payments in the game's own window.
     Engine::AppStore::Use(std::make_unique<Engine::SimulatedAppStore>(Engine::SimulatedStoreCatalogue::LoadAuthored(),
                                                                       &Tarvolin::UI::IAP::StorePurchasePopup::Ask));
+    Tarvolin::ComfortSettings::Load(!cl.language.empty());
     Tarvolin::Debug::SiegeScene::SetOptions({cl.building, cl.arena});
     if (!cl.generateGround.empty()) return ShutDown(GenerateGround(cl.generateGround));
     // A replay keeps the document the run started from; HasKey does not read (or judge) the stored value.

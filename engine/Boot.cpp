@@ -22,6 +22,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Localization.h"
+#include "engine/LiveReload.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
@@ -84,11 +85,14 @@ bool Boot(const BootOptions& options) {
     FrameLoop::AddHook(EFrameStage::Input, &Input::Poll);
     UiSystem::Install();  // after Input::Poll: the pointer is routed on this frame's input
     FrameLoop::AddHook(EFrameStage::Render, &Renderer::RenderFrame);
+    // After input: a reload at the start of a frame is seen by everything that frame does.
+    if (options.liveReload) LiveReload::Start();
     return true;
 }
 
 void Shutdown() {
     AppStore::Reset();
+    LiveReload::Stop();
     Localization::Reset();
     DataFolder::ClearOverride();
     Routines::Reset();  // before the scenes go: released locals may still touch their hosts

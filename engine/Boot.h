@@ -23,6 +23,8 @@ struct BootOptions {
     /// Headless without screenshots: the null backend keeps each frame's draws for tests to read
     /// (NullRenderBackend::Draws). Off, a headless run skips drawing altogether.
     bool recordDraws = false;
+    /// Development runs: reload authored files edited while the game runs (LiveReload).
+    bool liveReload = false;
     /// Size of the window (window coordinates) or of the offscreen surface (pixels): portrait by default.
     int windowWidth = 540;
     int windowHeight = 960;

@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -9,18 +10,25 @@
 
 namespace Engine {
 namespace {
+using AssetsJsonFactory = std::shared_ptr<void> (*)(const JsonValue&, const std::string&, std::vector<std::string>*);
 struct Entry {
     std::type_index type;
     std::shared_ptr<void> asset;  // null: the file failed to load, and that was reported
+    std::string file;             // the file it was read from, relative to the root
+    AssetsJsonFactory json = nullptr;  // set when it was read as a JSON record
 };
 struct Loader {
     std::vector<std::string> extensions;  // with the dot
     std::function<std::shared_ptr<void>(const std::filesystem::path&)> load;
+    void (*assign)(void*, const void*) = nullptr;
 };
 struct AssetsState {
     std::filesystem::path root;
     std::unordered_map<std::string, Entry> cache;  // by the path as asked for
     std::unordered_map<std::type_index, Loader> loaders;
+    // Assets a reload replaced: raw pointers into them may still be held, so they live until Reset.
+    std::vector<std::shared_ptr<void>> retired;
+    uint64_t revision = 0;
 };
 AssetsState& SharedAssetsState() {
     static AssetsState state;
@@ -110,25 +118,83 @@ std::shared_ptr<void> Assets::LoadErased(std::string_view path, std::type_index 
         std::error_code error;
         if (!std::filesystem::is_regular_file(full, error)) continue;
         std::shared_ptr<void> asset;
-        if (json && full.extension() == ".json") {
-            if (std::optional<JsonValue> document = ReadJson(file)) asset = json(*document, file);
+        bool asJson = json && full.extension() == ".json";
+        if (asJson) {
+            if (std::optional<JsonValue> document = ReadJson(file)) asset = json(*document, file, nullptr);
         } else {
             asset = loader->second.load(full);
         }
         // A file that is there but cannot be read stays unreadable until the assets change, so the failure is
         // kept too: its error is reported once, not by every user of the asset.
-        state.cache.insert_or_assign(key, Entry{type, asset});
+        state.cache.insert_or_assign(key, Entry{type, asset, file, asJson ? json : nullptr});
         return asset;
     }
     Log::Error("Assets", fmt::format("asset '{}' not found under '{}' (tried {})", path, state.root.string(), Join(candidates)));
     return nullptr;
 }
 
-void Assets::RegisterErased(std::type_index type, std::vector<std::string> extensions, ErasedLoader load) {
+void Assets::RegisterErased(std::type_index type, std::vector<std::string> extensions, ErasedLoader load,
+                            Assign assign) {
     for (auto& extension : extensions)
         if (!extension.empty() && extension.front() != '.') extension.insert(extension.begin(), '.');
-    SharedAssetsState().loaders.insert_or_assign(type, Loader{std::move(extensions), std::move(load)});
+    SharedAssetsState().loaders.insert_or_assign(type, Loader{std::move(extensions), std::move(load), assign});
 }
+
+Assets::EReloadResult Assets::Reload(std::string_view file) {
+    auto& state = SharedAssetsState();
+    if (!IsSafePath(file)) {
+        Log::Error("Assets", fmt::format("refused to reload '{}': it must stay inside the assets folder", file));
+        return EReloadResult::Refused;
+    }
+    // Sorted, so a file cached under two paths ("X" and "X.json") reloads in the same order every run.
+    std::vector<std::string> keys;
+    for (auto& [key, entry] : state.cache)
+        if (entry.file == file) keys.push_back(key);
+    std::ranges::sort(keys);
+    if (keys.empty()) return EReloadResult::NotLoaded;
+
+    std::filesystem::path full = state.root / std::string(file);
+    EReloadResult result = EReloadResult::Reloaded;
+    bool replaced = false;
+    for (const std::string& key : keys) {
+        Entry& entry = state.cache.at(key);
+        std::shared_ptr<void> fresh;
+        std::string problem;
+        if (entry.json) {
+            std::string error;
+            std::optional<std::string> text = ReadFile(full);
+            std::optional<JsonValue> document = text ? JsonValue::Parse(*text, error) : std::nullopt;
+            if (!text) problem = "cannot be read";
+            else if (!document) problem = error;
+            std::vector<std::string> errors;
+            if (document) fresh = entry.json(*document, entry.file, &errors);
+            if (!errors.empty()) {
+                problem = errors.front();
+                fresh.reset();
+            }
+        } else if (auto loader = state.loaders.find(entry.type); loader != state.loaders.end()) {
+            fresh = loader->second.load(full);  // a loader logs its own failure
+        }
+        if (!fresh) {
+            Log::Error("Assets", fmt::format("{}: not reloaded, the last good version stays in use{}{}", file,
+                                             problem.empty() ? "" : ": ", problem));
+            result = EReloadResult::Failed;
+            continue;
+        }
+        auto loader = state.loaders.find(entry.type);
+        if (entry.asset && !entry.json && loader != state.loaders.end() && loader->second.assign) {
+            loader->second.assign(entry.asset.get(), fresh.get());
+        } else {
+            if (entry.asset) state.retired.push_back(std::move(entry.asset));
+            entry.asset = std::move(fresh);
+        }
+        replaced = true;
+    }
+    if (replaced) ++state.revision;
+    return result;
+}
+
+uint64_t Assets::Revision() { return SharedAssetsState().revision; }
 
 void Assets::ReleaseUnused() {
     // Dropping one asset can release others it held (a template its base), so repeat until nothing changes.
@@ -139,6 +205,8 @@ void Assets::ReleaseUnused() {
 void Assets::Reset() {
     auto& state = SharedAssetsState();
     state.cache.clear();
+    state.retired.clear();
+    state.revision = 0;
     state.loaders.clear();
     state.root.clear();
 }

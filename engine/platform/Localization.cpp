@@ -29,6 +29,7 @@ struct LocalizationState {
     Table english;
     Table current;  // empty while the language is English
     std::set<std::string, std::less<>> warnedKeys;
+    uint64_t revision = 0;
 };
 
 LocalizationState& Current() {
@@ -64,38 +65,52 @@ std::string LanguageFromLocale() {
     return {};
 }
 
-// nullopt when there is no such file; a broken file is reported and reads as an empty table.
-std::optional<Table> LoadTable(const fs::path& file) {
+// nullopt when there is no such file or it is broken; `problem` says which (empty: no file). With `strict`, a key
+// without a text breaks the file too; otherwise it is reported and skipped.
+std::optional<Table> ReadTable(const fs::path& file, bool strict, std::string& problem) {
+    problem.clear();
     std::error_code error;
     if (!fs::exists(file, error)) return std::nullopt;
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
-        Log::Error(localizationLog, fmt::format("{}: cannot be opened; its texts are missing", file.string()));
-        return Table{};
+        problem = fmt::format("{}: cannot be opened", file.string());
+        return std::nullopt;
     }
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(stream);
     } catch (const nlohmann::json::exception& failure) {
-        Log::Error(localizationLog,
-                   fmt::format("{}: not valid JSON ({}); its texts are missing", file.string(), failure.what()));
-        return Table{};
+        problem = fmt::format("{}: not valid JSON ({})", file.string(), failure.what());
+        return std::nullopt;
     }
     if (!document.is_object()) {
-        Log::Error(localizationLog, fmt::format("{}: must be a JSON object of key to text, found {}; its texts are missing",
-                                          file.string(), document.type_name()));
-        return Table{};
+        problem = fmt::format("{}: must be a JSON object of key to text, found {}", file.string(), document.type_name());
+        return std::nullopt;
     }
     Table table;
     for (const auto& [key, text] : document.items()) {
         if (!text.is_string()) {
-            Log::Error(localizationLog, fmt::format("{}: key {} must have a text, found {}; skipped", file.string(),
-                                              PrintableText(key), text.type_name()));
+            std::string wrong = fmt::format("{}: key {} must have a text, found {}", file.string(), PrintableText(key),
+                                            text.type_name());
+            if (strict) {
+                problem = std::move(wrong);
+                return std::nullopt;
+            }
+            Log::Error(localizationLog, wrong + "; skipped");
             continue;
         }
         table.emplace(key, text.get<std::string>());
     }
     return table;
+}
+
+// nullopt when there is no such file; a broken file is reported and reads as an empty table.
+std::optional<Table> LoadTable(const fs::path& file) {
+    std::string problem;
+    std::optional<Table> table = ReadTable(file, false, problem);
+    if (table || problem.empty()) return table;
+    Log::Error(localizationLog, problem + "; its texts are missing");
+    return Table{};
 }
 
 fs::path TableFile(const fs::path& folder, std::string_view language) {
@@ -192,8 +207,35 @@ void Localization::SetLanguage(std::string language) {
     assert(Current().folder && "Localization::SetLanguage: call Localization::Initialize first");
     if (!Current().folder) return;
     ApplyLanguage(Current(), std::move(language));
+    ++Current().revision;
 }
 
-void Localization::Reset() { Current() = LocalizationState{}; }
+bool Localization::ReloadTable(std::string_view language) {
+    LocalizationState& state = Current();
+    if (!state.folder) return false;
+    bool english = language == englishCode;
+    if (!english && language != state.language) return true;  // not shown: read when it is chosen
+    fs::path file = TableFile(*state.folder, language);
+    std::string problem;
+    std::optional<Table> table = ReadTable(file, true, problem);
+    if (!table) {
+        Log::Error(localizationLog, fmt::format("{}; not reloaded, the last good texts stay in use",
+                                          problem.empty() ? file.string() + ": missing" : problem));
+        return false;
+    }
+    (english ? state.english : state.current) = std::move(*table);
+    state.warnedKeys.clear();
+    ++state.revision;
+    return true;
+}
+
+uint64_t Localization::Revision() { return Current().revision; }
+
+void Localization::Reset() {
+    // The revision keeps counting: a text laid out before the reset must not take the next table for its own.
+    uint64_t revision = Current().revision + 1;
+    Current() = LocalizationState{};
+    Current().revision = revision;
+}
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 // Turns a text key into the current language's text. Tables are JSON objects {"key": "text"} in
 // <folder>/<language>.json; English is complete and every other language falls back to it key by key.
 // Authored texts are the only formats: a player's input is only ever passed as an argument.
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -28,6 +29,13 @@ public:
     [[nodiscard]] static std::string Language();
     /// Switches to `language` from the folder given to Initialize (which must have been called), same fallbacks.
     static void SetLanguage(std::string language);
+    /// Reads `language`'s table again after its file changed (live reload): English, or the language shown (another
+    /// language's table is read when it is chosen, so that returns true at once). A missing or broken file is
+    /// logged naming the file and what is wrong, and the last good texts stay: false then.
+    static bool ReloadTable(std::string_view language);
+    /// Goes up whenever the texts may have changed (a language switch, a reloaded table, Initialize): texts shown
+    /// by key look themselves up again.
+    [[nodiscard]] static uint64_t Revision();
     /// Forgets every table and the language; Get returns keys until the next Initialize.
     static void Reset();
 };

@@ -36,6 +36,12 @@ struct DrawBatch {
     uint64_t source = 0;
 };
 
+/// Where a desktop window stands while it is not full screen, in the desktop's coordinates.
+struct WindowPlace {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const WindowPlace&) const = default;
+};
+
 /// Where frames are drawn: a window, an offscreen surface, or nothing at all. The renderer calls
 /// BeginFrame, then SetClip and Draw any number of times, then EndFrame, once per frame.
 class RenderBackend {
@@ -59,6 +65,15 @@ public:
     virtual void Draw(const DrawBatch& batch) = 0;
     /// Finishes the frame and shows it.
     virtual void EndFrame() = 0;
+
+    /// A desktop window covers its display (true) or stands in its own place; false where there is no window.
+    [[nodiscard]] virtual bool IsFullScreen() const { return false; }
+    /// False (nothing changes) where there is no window or the system refuses (logged).
+    virtual bool SetFullScreen(bool /*on*/) { return false; }
+    /// The window's place while it is not full screen (kept from before it went full screen); nullopt without one.
+    [[nodiscard]] virtual std::optional<WindowPlace> GetWindowPlace() const { return std::nullopt; }
+    /// Moves and sizes the window (applies when it leaves full screen if it is full screen now); ignored without one.
+    virtual void SetWindowPlace(const WindowPlace& /*place*/) {}
 
     /// Writes the last finished frame as a PNG; false (logged) when this backend cannot.
     [[nodiscard]] virtual bool SaveScreenshotPng(const std::filesystem::path& path);

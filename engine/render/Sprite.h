@@ -30,7 +30,8 @@ struct SpriteMetadata {
 };
 
 /// An image with a pivot and a size in the world: an SVG or PNG under assets/, loaded once by `Sprites`.
-/// Immutable once loaded; shared by every visual that shows it.
+/// Immutable once loaded, except that a live reload (Assets::Reload, development runs) copies a new version over it
+/// between frames; shared by every visual that shows it.
 class Sprite final {
 public:
     /// `pixelSize` is the authored size in sprite pixels; `texture` may be null where nothing is drawn (headless).

@@ -144,7 +144,8 @@ SpriteMetadata ReadMetadata(const std::filesystem::path& file, const std::string
 }  // namespace
 
 void SpriteLoader::Register() {
-    Assets::RegisterLoader<Sprite>({".svg", ".png"}, &SpriteLoader::Load);
+    // In place: visuals hold their sprite directly, and a reloaded picture should change on screen at once.
+    Assets::RegisterLoader<Sprite>({".svg", ".png"}, &SpriteLoader::Load, Assets::EReload::InPlace);
 }
 
 std::shared_ptr<Sprite> SpriteLoader::Load(const std::filesystem::path& file) {

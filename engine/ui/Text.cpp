@@ -11,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiPainter.h"
+#include "engine/ui/TextScale.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Utf8.h"
 
@@ -19,7 +20,7 @@ namespace Engine {
 bool Text::Laid::Matches(const Laid& o) const {
     return shown == o.shown && font == o.font && fontSize == o.fontSize && minSize == o.minSize &&
            maxSize == o.maxSize && width == o.width && height == o.height && scale == o.scale &&
-           autoSize == o.autoSize && wrap == o.wrap;
+           textScale == o.textScale && autoSize == o.autoSize && wrap == o.wrap;
 }
 
 Text& Text::Create(Transform& parent, Vector2 size, std::string value, float fontSize, std::string name) {
@@ -31,9 +32,25 @@ Text& Text::Create(Transform& parent, Vector2 size, std::string value, float fon
     return text;
 }
 
-void Text::SetKey(std::string_view value) {
+void Text::SetText(std::string value) {
+    key.id.clear();
+    keyArguments.clear();
+    text = std::move(value);
+}
+
+void Text::SetKey(std::string_view value) { SetFormat(value, {}); }
+
+void Text::SetFormat(std::string_view value, std::vector<std::string> args) {
     key.id = std::string(value);
-    text = Localization::Get(value);
+    keyArguments = std::move(args);
+    keyRevision = Localization::Revision();
+    text = Localization::Format(key.id, keyArguments);
+}
+
+void Text::FollowLanguage() {
+    if (!key.IsSet() || keyRevision == Localization::Revision()) return;
+    keyRevision = Localization::Revision();
+    text = Localization::Format(key.id, keyArguments);
 }
 
 void Text::SetFont(std::string path) { font.SetPath(path.empty() ? std::string(DefaultFont) : std::move(path)); }
@@ -77,51 +94,69 @@ void Text::Measure(Font& f, const std::string& shown, float size, float wrapWidt
     out.chosenSize = size;
 }
 
+void Text::Fit(Font& f, Vector2 size, float lowest, float highest, float scale, Laid& out) const {
+    float wrapWidth = wrap ? size.x : 0;
+    auto fits = [&](float candidate, Laid& laidOut) {
+        Measure(f, out.shown, candidate, wrapWidth, scale, laidOut);
+        return laidOut.block.x / scale <= size.x + 0.5f && laidOut.block.y / scale <= size.y + 0.5f;
+    };
+    Laid probe;
+    probe.shown = out.shown;
+    // A grown size that fits is used exactly as asked (48 at 125 % is 60), without rounding down.
+    if (highest > lowest && fits(highest, probe)) {
+        Measure(f, out.shown, highest, wrapWidth, scale, out);
+        return;
+    }
+    // The largest whole size that fits; a block shrinks with the size, so a binary search finds it. The bound is
+    // far above any size a font is drawn at, and low enough that the search's sums cannot overflow.
+    constexpr int most = 1 << 20;
+    int low = Math::ClampToInt(std::ceil(lowest), 1, most);
+    int high = std::max(low, Math::ClampToInt(std::floor(highest), 1, most));
+    float best = lowest;
+    while (low <= high) {
+        int middle = (low + high) / 2;
+        if (fits(float(middle), probe)) {
+            best = float(middle);
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    Measure(f, out.shown, best, wrapWidth, scale, out);
+}
+
 const Text::Laid& Text::Refresh(Vector2 size, float scale) {
+    FollowLanguage();
     Laid wanted;
     wanted.shown = ShownText();
     wanted.font = GetFont();
     wanted.fontSize = fontSize;
     wanted.autoSize = autoSize;
     wanted.wrap = wrap;
+    wanted.textScale = TextScale::Factor();
     if (autoSize) {
         wanted.minSize = minSize;
         wanted.maxSize = maxSize;
     }
-    // The rect's size matters only to wrapping and auto-size; other texts keep their cache through resizes.
-    if (autoSize || wrap) {
+    // The rect's size matters only to wrapping, auto-size and a grown text; other texts keep their cache through
+    // resizes.
+    bool fitting = autoSize || wanted.textScale != 1;
+    if (fitting || wrap) {
         wanted.width = size.x;
-        wanted.height = autoSize ? size.y : 0;
+        wanted.height = fitting ? size.y : 0;
     }
     wanted.scale = scale;
     if (laid.version != 0 && laid.Matches(wanted)) return laid;
 
     if (Font* f = wanted.font; f && scale > 0) {
-        float wrapWidth = wrap ? size.x : 0;
-        if (!autoSize) {
-            Measure(*f, wanted.shown, fontSize, wrapWidth, scale, wanted);
+        if (autoSize) {
+            Fit(*f, size, minSize, maxSize * wanted.textScale, scale, wanted);
+        } else if (fitting) {
+            // Grown as far as the rect allows, but never below the authored size: a text that ran over its rect
+            // before does so exactly as before.
+            Fit(*f, size, std::min(fontSize, fontSize * wanted.textScale), fontSize * wanted.textScale, scale, wanted);
         } else {
-            // The largest whole size that fits; a block shrinks with the size, so a binary search finds it.
-            auto fits = [&](float candidate, Laid& out) {
-                Measure(*f, wanted.shown, candidate, wrapWidth, scale, out);
-                return out.block.x / scale <= size.x + 0.5f && out.block.y / scale <= size.y + 0.5f;
-            };
-            // Far above any size a font is drawn at, and low enough that the search's sums cannot overflow.
-            constexpr int most = 1 << 20;
-            int low = Math::ClampToInt(std::ceil(minSize), 1, most);
-            int high = std::max(low, Math::ClampToInt(std::floor(maxSize), 1, most));
-            int best = low;
-            Laid probe;
-            while (low <= high) {
-                int middle = (low + high) / 2;
-                if (fits(float(middle), probe)) {
-                    best = middle;
-                    low = middle + 1;
-                } else {
-                    high = middle - 1;
-                }
-            }
-            Measure(*f, wanted.shown, float(best), wrapWidth, scale, wanted);
+            Measure(*f, wanted.shown, fontSize, wrap ? size.x : 0, scale, wanted);
         }
     } else {
         wanted.chosenSize = autoSize ? minSize : fontSize;
@@ -141,10 +176,11 @@ Vector2 Text::BlockSize() {
 size_t Text::LineCount() { return Refresh(CurrentRectSize(), CurrentScale()).lines.size(); }
 
 std::optional<Vector2> Text::PreferredSize() {
+    FollowLanguage();
     Font* f = GetFont();
     if (!f) return std::nullopt;
     float scale = CurrentScale();
-    float size = autoSize ? maxSize : fontSize;
+    float size = (autoSize ? maxSize : fontSize) * TextScale::Factor();
     std::string shown = ShownText();
     Laid unwrapped;
     Measure(*f, shown, size, 0, scale, unwrapped);
@@ -203,7 +239,9 @@ void Text::Paint(UiPainter& painter) {
 }
 
 void Text::OnCreated() {
-    if (key.IsSet()) text = Localization::Get(key.id);
+    if (!key.IsSet()) return;
+    keyRevision = Localization::Revision();
+    text = Localization::Format(key.id, keyArguments);
 }
 
 void Text::Reflect(Fields& f) {

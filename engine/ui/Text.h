@@ -20,6 +20,10 @@ class Texture;
 /// units (reference pixels). The text is rasterised into one texture at the screen's resolution, kept until the
 /// string, size, font, alignment, wrap width or screen scale changes; a colour change only recolours it.
 /// A text longer than its rect runs over it (no clipping of its own).
+/// The player's text size (TextScale) multiplies the size drawn at, as far as the rect allows: a text that would
+/// no longer fit takes the largest size that does, never less than its authored one, so a window that fits at the
+/// authored size never clips or overlaps at a larger one; fit-to-content rects grow instead (PreferredSize).
+/// A text shown by key follows the language: it looks itself up again after a switch or a reloaded table.
 class Text final : public UiGraphic {
 public:
     /// The bundled font, used when none is set.
@@ -30,9 +34,12 @@ public:
                         std::string name = "Text");
 
     [[nodiscard]] const std::string& GetText() const { return text; }
-    void SetText(std::string value) { text = std::move(value); }
+    /// Shows `value` as it is (it no longer follows a key).
+    void SetText(std::string value);
     /// Shows the current language's text for `key` (see Localization); authored as "key": {"id": "..."}.
     void SetKey(std::string_view key);
+    /// Shows Localization::Format(key, args), formatted again whenever the language changes.
+    void SetFormat(std::string_view key, std::vector<std::string> args);
     /// Canvas units; the size drawn at unless auto-size picks another.
     [[nodiscard]] float FontSize() const { return fontSize; }
     void SetFontSize(float value) { fontSize = value; }
@@ -63,8 +70,8 @@ public:
     /// The rasterised text of the last frame drawn with a backend that draws pixels; null before.
     [[nodiscard]] const Texture* RenderedTexture() const { return texture.get(); }
 
-    /// The unwrapped block at the font size (the largest bound with auto-size); with wrapping, the height at the
-    /// rect's current width.
+    /// The unwrapped block at the font size (the largest bound with auto-size) times the text scale; with wrapping,
+    /// the height at the rect's current width.
     [[nodiscard]] std::optional<Vector2> PreferredSize() override;
     void Paint(UiPainter& painter) override;
     void OnCreated() override;
@@ -75,7 +82,7 @@ private:
     struct Laid {
         std::string shown;
         Font* font = nullptr;
-        float fontSize = 0, minSize = 0, maxSize = 0, width = 0, height = 0, scale = 0;
+        float fontSize = 0, minSize = 0, maxSize = 0, width = 0, height = 0, scale = 0, textScale = 1;
         bool autoSize = false, wrap = false;
         float chosenSize = 0;
         int pixelSize = 0;
@@ -87,6 +94,11 @@ private:
     };
 
     [[nodiscard]] Font* GetFont();
+    /// Looks a keyed text up again when the language or its table changed since it last did.
+    void FollowLanguage();
+    /// The largest size in [lowest, highest] at which the text fits `size` (whole sizes between the bounds),
+    /// `lowest` when none does; `out` holds its layout.
+    void Fit(Font& font, Vector2 size, float lowest, float highest, float scale, Laid& out) const;
     /// Lays the text out for a rect of `size` at `scale` screen pixels per canvas unit (cached).
     const Laid& Refresh(Vector2 size, float scale);
     /// Lines and block (pixels) at one canvas size.
@@ -97,6 +109,8 @@ private:
 
     std::string text;
     LocalizationKey key;
+    std::vector<std::string> keyArguments;  // SetFormat's, placed into the key's text
+    uint64_t keyRevision = 0;                 // Localization::Revision when the key was last looked up
     AssetRef<Font> font{std::string(DefaultFont)};
     std::string failedFont;  // a font path that did not load: not tried again every frame
     float fontSize = 48;

@@ -1,4 +1,5 @@
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/TextScale.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentTypes.h"
@@ -80,6 +81,7 @@ void UiSystem::Install() {
 }
 
 void UiSystem::Reset() {
+    TextScale::Reset();
     UiActions::Reset();
     PointerRouter::Reset();
     UiControl::Reset();

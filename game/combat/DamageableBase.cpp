@@ -23,6 +23,7 @@
 #include "game/core/ObjectsManager.h"
 #include "game/match/LevelController.h"
 #include "game/ui/UIController.h"
+#include "game/core/ComfortSettings.h"
 
 namespace Tarvolin::Gameplay {
 
@@ -147,7 +148,7 @@ bool DamageableBase::IsBlinking() const {
 }
 
 void DamageableBase::PlayHitEffect() {
-    if (IsBlinking()) return;
+    if (IsBlinking() || ComfortSettings::IsMotionReduced()) return;
     blinkTweens.clear();
     const GeneralParameters& parameters = Global::GeneralParameters();
     for (const Engine::Ref<Engine::SpriteVisual>& renderer : renderers) {

@@ -128,6 +128,9 @@ void Unit::SetDefaultHealthAndDamage() {
     const UnitConfig::LevelParameters& values = config->GetLevelValues(level);
     SetHealth(values.Health());
     SetDamage(values.Damage());
+    // Lets a developer see that an edited bank reached the next unit (live reload, --log-level debug).
+    Engine::Log::Debug("Unit", fmt::format("{} (unit {}) at card level {}: health {}, damage {}", GetEntity().Name(),
+                                           config->ID(), level, values.Health(), values.Damage()));
 }
 
 void Unit::SetDamage(float damage) {

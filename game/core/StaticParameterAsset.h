@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -19,10 +20,12 @@ template <typename T>
 class StaticParameterAsset {
 public:
     /// The loaded asset, or null when its file is missing or unreadable (logged by Assets) or the path holds an
-    /// asset of another type; every call tries again until it loads. Once loaded it stays until ResetInstance.
+    /// asset of another type; every call tries again until it loads. Once loaded it stays until ResetInstance, or
+    /// until a live reload replaces its file: then the next call returns the new one (the old stays valid).
     [[nodiscard]] static const T* Instance() {
-        if (!instance) {
+        if (!instance || loadedRevision != Engine::Assets::Revision()) {
             StaticRegistries::Add(&ResetInstance);
+            loadedRevision = Engine::Assets::Revision();
             instance = Engine::Assets::Load<T>(std::string("Parameters/") + std::string(T::AssetName));
         }
         return instance.get();
@@ -35,6 +38,7 @@ protected:
 
 private:
     static inline std::shared_ptr<const T> instance;
+    static inline uint64_t loadedRevision = 0;
 };
 
 }  // namespace Tarvolin

@@ -7,6 +7,7 @@
 #include "engine/routines/Routines.h"
 #include "engine/time/Time.h"
 #include "game/core/Development.h"
+#include "game/core/ComfortSettings.h"
 
 namespace GameAssets::Scripts::Cameras {
 
@@ -30,6 +31,8 @@ void CameraShake::OnDeactivated() {
 }
 
 void CameraShake::Shake(float intensity, float duration) {
+    // Players who asked for reduced motion get no shake at all, not a smaller one.
+    if (Tarvolin::ComfortSettings::IsMotionReduced()) return;
     // A shake asked for in the frame the scene loads comes before OnFirstFrame: the camera is still at rest.
     RememberDefaultPosition();
     Engine::StopRoutine(shaking);
@@ -39,7 +42,7 @@ void CameraShake::Shake(float intensity, float duration) {
 Engine::Routine CameraShake::Shaking(float intensity, float duration) {
     Engine::Transform& transform = GetTransform();
     float elapsed = 0;
-    while (elapsed < duration) {
+    while (elapsed < duration && !Tarvolin::ComfortSettings::IsMotionReduced()) {
         float amplitude = intensity * (1 - Engine::Math::Clamp01(elapsed / duration));
         transform.SetLocalPosition(defaultPosition + Engine::Random::InsideUnitSphere() * amplitude);
         elapsed += Engine::Time::DeltaTime();

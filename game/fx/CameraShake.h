@@ -18,7 +18,8 @@ public:
     static constexpr float KeyDuration = 0.5f;
 
     /// Every frame for `duration` game seconds the camera stands at a random point within `intensity` of its
-    /// resting position, the reach falling linearly to 0; then it is back exactly at rest.
+    /// resting position, the reach falling linearly to 0; then it is back exactly at rest. With reduced motion
+    /// (ComfortSettings) nothing shakes, and turning it on stops a running shake at rest.
     void Shake(float intensity, float duration);
     [[nodiscard]] bool IsShaking() const { return shaking.IsRunning(); }
     /// The local position the camera rests at: where it stood before its first frame.

@@ -52,6 +52,7 @@
 #include "game/ui/lobby/SettingsScreen.h"
 #include "game/ui/common/PlayCustomSoundAndHapticOnButtonClick.h"
 #include "game/ui/lobby/HapticToggle.h"
+#include "game/ui/lobby/SettingsSwitch.h"
 #include "game/ui/lobby/SoundToggle.h"
 #include "game/ui/lobby/TabButton.h"
 #include "game/ui/lobby/TabsPanel.h"
@@ -83,11 +84,13 @@ void UIComponentTypes::RegisterLobbyTypes() {
     ComponentTypes::Register<Meta::UI::Tabs::UnitUnlockScreen>("UnitUnlockScreen");
     ComponentTypes::Register<SettingsPopup>("SettingsPopup");
     ComponentTypes::Register<SettingsScreen>("SettingsScreen");
+    ComponentTypes::Register<SettingsSwitch>("SettingsSwitch");
     ComponentTypes::Register<SoundToggle>("SoundToggle");
     ComponentTypes::Register<HapticToggle>("HapticToggle");
     Engine::UiActions::Register<ArenaCompletedPopup>("ArenaCompletedPopup", "Claim", &ArenaCompletedPopup::Claim);
     Engine::UiActions::Register<TabButton>("TabButton", "ForceSelect", &TabButton::ForceSelect);
     Engine::UiActions::Register<TabButton>("TabButton", "CheckIfLocked", &TabButton::CheckIfLocked);
+    Engine::UiActions::Register<SettingsSwitch>("SettingsSwitch", "Click", &SettingsSwitch::Click);
     Engine::UiActions::Register<SoundToggle>("SoundToggle", "Click", &SoundToggle::Click);
     Engine::UiActions::Register<HapticToggle>("HapticToggle", "Click", &HapticToggle::Click);
 }

@@ -5,8 +5,12 @@
 #include "engine/ui/UiTweens.h"
 #include "game/flow/SceneLoader.h"
 #include "game/ui/UIExtensions.h"
+#include "game/core/ComfortSettings.h"
 
 namespace Tarvolin::UI {
+
+float UIScreenBase::AnimationSeconds() { return FadeSeconds * ComfortSettings::MotionTimeScale(); }
+
 namespace {
 std::vector<UIScreenBase*> existingScreens;
 }  // namespace
@@ -34,8 +38,8 @@ void UIScreenBase::Show() {
     Engine::UiGroup& group = Group();
     ToggleRaycasts(false);
     group.SetOpacity(0);
-    Engine::UiTweens::Fade(group, 1, FadeSeconds).SetUnscaled(true).OnComplete([this] { OnShown(); });
-    if (UseScaleAnimation()) UIExtensions::ScaleAppear(GetTransform(), FadeSeconds, nullptr, Engine::EEase::OutBack);
+    Engine::UiTweens::Fade(group, 1, AnimationSeconds()).SetUnscaled(true).OnComplete([this] { OnShown(); });
+    if (UseScaleAnimation()) UIExtensions::ScaleAppear(GetTransform(), AnimationSeconds(), nullptr, Engine::EEase::OutBack);
 }
 
 void UIScreenBase::OnShown() {
@@ -47,8 +51,8 @@ void UIScreenBase::Hide() {
     Engine::UiGroup& group = Group();
     ToggleRaycasts(false);
     group.SetOpacity(1);
-    Engine::UiTweens::Fade(group, 0, FadeSeconds).SetUnscaled(true).OnComplete([this] { Remove(); });
-    if (UseScaleAnimation()) UIExtensions::ScaleDisappear(GetTransform(), FadeSeconds, false, nullptr, 0, Engine::EEase::InBack);
+    Engine::UiTweens::Fade(group, 0, AnimationSeconds()).SetUnscaled(true).OnComplete([this] { Remove(); });
+    if (UseScaleAnimation()) UIExtensions::ScaleDisappear(GetTransform(), AnimationSeconds(), false, nullptr, 0, Engine::EEase::InBack);
     isHidden = true;
     OnHide.Raise();
 }
@@ -76,8 +80,8 @@ void UIScreenBase::TemporarilyHide() {
     Engine::UiGroup& group = Group();
     ToggleRaycasts(false);
     group.SetOpacity(1);
-    Engine::UiTweens::Fade(group, 0, FadeSeconds).SetUnscaled(true);
-    UIExtensions::ScaleDisappear(GetTransform(), FadeSeconds, true, [this] { GetEntity().Activate(false); }, 0,
+    Engine::UiTweens::Fade(group, 0, AnimationSeconds()).SetUnscaled(true);
+    UIExtensions::ScaleDisappear(GetTransform(), AnimationSeconds(), true, [this] { GetEntity().Activate(false); }, 0,
                                  Engine::EEase::InBack);
 }
 
@@ -86,8 +90,8 @@ void UIScreenBase::Unhide() {
     GetEntity().Activate(true);
     ToggleRaycasts(false);
     group.SetOpacity(0);
-    Engine::UiTweens::Fade(group, 1, FadeSeconds).SetUnscaled(true);
-    UIExtensions::ScaleAppear(GetTransform(), FadeSeconds, [this] { ToggleRaycasts(true); }, Engine::EEase::OutBack);
+    Engine::UiTweens::Fade(group, 1, AnimationSeconds()).SetUnscaled(true);
+    UIExtensions::ScaleAppear(GetTransform(), AnimationSeconds(), [this] { ToggleRaycasts(true); }, Engine::EEase::OutBack);
 }
 
 void UIScreenBase::SetEnabled(bool value) { Group().SetBlocksPointer(value); }

@@ -17,7 +17,7 @@ namespace Tarvolin::UI {
 /// when it is shown and the window destroys itself when it is hidden; a hidden window is never shown again. Its
 /// entity carries a UiGroup (added when missing) through which it fades and switches the pointer off.
 ///
-/// Every fade and scale animation lasts FadeSeconds of real time, so windows animate at normal speed whatever the
+/// Every fade and scale animation lasts AnimationSeconds() of real time (FadeSeconds, shorter with reduced motion), so windows animate at normal speed whatever the
 /// time scale (0 during scene loads). When a scene load begins every open window is removed at once
 /// (HideImmediately), with its OnHide and Hided raised.
 ///
@@ -26,6 +26,8 @@ namespace Tarvolin::UI {
 class UIScreenBase : public Engine::Component {
 public:
     static constexpr float FadeSeconds = 0.2f;
+    /// FadeSeconds times ComfortSettings::MotionTimeScale: what a fade or scale animation lasts now.
+    [[nodiscard]] static float AnimationSeconds();
 
     /// Raised once, when the show fade has finished.
     Engine::Event<> Shown;

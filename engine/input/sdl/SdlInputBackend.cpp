@@ -23,6 +23,7 @@ EKey ToKey(SDL_Keycode code) {
         case SDLK_RIGHT: return EKey::Right;
         case SDLK_UP: return EKey::Up;
         case SDLK_DOWN: return EKey::Down;
+        case SDLK_F11: return EKey::F11;
         default: return EKey::None;
     }
 }

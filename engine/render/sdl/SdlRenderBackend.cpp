@@ -120,6 +120,9 @@ struct SdlRenderBackend::Resources {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 
+    // The window's own place, kept while it covers the display so leaving full screen (or a restart) returns there.
+    std::optional<WindowPlace> windowedPlace;
+
     // Frame-time report (window only).
     Uint64 lastFrameCounter = 0;
     double reportSeconds = 0, worstFrame = 0;
@@ -231,6 +234,41 @@ float SdlRenderBackend::PixelsPerWindowPoint() const {
     int windowWidth = 0, windowHeight = 0;
     SDL_GetWindowSize(resources->window.get(), &windowWidth, &windowHeight);
     return windowWidth > 0 ? OutputSize().x / float(windowWidth) : 1.f;
+}
+
+bool SdlRenderBackend::IsFullScreen() const {
+    return resources->window && (SDL_GetWindowFlags(resources->window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+std::optional<WindowPlace> SdlRenderBackend::GetWindowPlace() const {
+    if (!resources->window) return std::nullopt;
+    if (IsFullScreen()) return resources->windowedPlace;
+    WindowPlace place;
+    SDL_GetWindowPosition(resources->window.get(), &place.x, &place.y);
+    SDL_GetWindowSize(resources->window.get(), &place.width, &place.height);
+    return place;
+}
+
+void SdlRenderBackend::SetWindowPlace(const WindowPlace& place) {
+    if (!resources->window || place.width <= 0 || place.height <= 0) return;
+    resources->windowedPlace = place;
+    if (IsFullScreen()) return;
+    SDL_SetWindowSize(resources->window.get(), place.width, place.height);
+    SDL_SetWindowPosition(resources->window.get(), place.x, place.y);
+}
+
+bool SdlRenderBackend::SetFullScreen(bool on) {
+    SDL_Window* window = resources->window.get();
+    if (!window) return false;
+    if (on == IsFullScreen()) return true;
+    if (on) resources->windowedPlace = GetWindowPlace();
+    // The desktop's own mode: no mode switch, so nothing flickers and the window's size is the display's.
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Error("Renderer", fmt::format("cannot {} full screen: {}", on ? "go" : "leave", SDL_GetError()));
+        return false;
+    }
+    if (!on && resources->windowedPlace) SetWindowPlace(*resources->windowedPlace);
+    return true;
 }
 
 void SdlRenderBackend::BeginFrame() {

@@ -29,6 +29,10 @@ public:
     void SetClip(const std::optional<Rect>& targetRect) override;
     void Draw(const DrawBatch& batch) override;
     void EndFrame() override;
+    [[nodiscard]] bool IsFullScreen() const override;
+    bool SetFullScreen(bool on) override;
+    [[nodiscard]] std::optional<WindowPlace> GetWindowPlace() const override;
+    void SetWindowPlace(const WindowPlace& place) override;
     /// Offscreen only: writes the surface (the last finished frame).
     [[nodiscard]] bool SaveScreenshotPng(const std::filesystem::path& path) override;
 

@@ -23,12 +23,16 @@ template <typename TBank, typename TItem>
 class DataBank {
 public:
     /// The loaded bank, or null when its file is missing or unreadable (logged by Assets; the next call tries
-    /// again). Once loaded it stays until ClearInstance; pointers to it and its items stay valid until then.
+    /// again). Once loaded it stays until ClearInstance; pointers to it and its items stay valid until then. A live
+    /// reload of its file gives the next call the new bank and a new generation; the old bank stays valid.
     [[nodiscard]] static const TBank* Instance() {
-        if (!instance) {
+        if (!instance || loadedRevision != Engine::Assets::Revision()) {
             StaticRegistries::Add(&ClearInstance);
-            instance = Engine::Assets::Load<TBank>(std::string("DataBanks/") + std::string(TBank::AssetName));
-            if (instance) ++generation;
+            loadedRevision = Engine::Assets::Revision();
+            std::shared_ptr<const TBank> loaded =
+                Engine::Assets::Load<TBank>(std::string("DataBanks/") + std::string(TBank::AssetName));
+            if (loaded != instance) ++generation;
+            instance = std::move(loaded);
         }
         return instance.get();
     }
@@ -69,6 +73,7 @@ private:
     std::vector<TItem> items;
     static inline std::shared_ptr<const TBank> instance;
     static inline uint64_t generation = 0;
+    static inline uint64_t loadedRevision = 0;
 };
 
 }  // namespace Tarvolin::DataBanks

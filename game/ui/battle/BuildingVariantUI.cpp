@@ -25,7 +25,7 @@ void BuildingVariantUI::OnCreated() { canvasGroup = Find<Engine::UiGroup>(); }
 void BuildingVariantUI::SetBuilding(const Tarvolin::Gameplay::Buildings::BuildingConfig& value) {
     config = &value;
     if (image) image->SetSprite(value.Image().Get());
-    if (nameText) nameText->SetText(value.BuildingName().ToString());
+    if (nameText) nameText->SetKey(value.BuildingName().ID());
 }
 
 void BuildingVariantUI::Select() {

@@ -61,7 +61,7 @@ Engine::Routine GameplayScreen::StartCountdown() {
     int round = 2 * Global::GeneralParameters().LivesCount() - Flow::LevelController::EnemyLives -
                 Flow::LevelController::PlayerLives + 1;
     if (roundText) {
-        roundText->SetText(Engine::Localization::Format(roundLocalizationID.ID(), {std::to_string(round)}));
+        roundText->SetFormat(roundLocalizationID.ID(), {std::to_string(round)});
         Pop(*roundText);
     }
     co_await Engine::WaitSeconds(1.5f);

@@ -82,8 +82,8 @@ void LevelCompletedScreen::Show() {
     (void)(parameters.Success ? winSound : failSound).Play();
     if (!parameters.Rewards.empty()) ShowRewards(parameters.Rewards);
     if (pointsText)
-        pointsText->SetText(Engine::Localization::Format(
-            parameters.Success ? "result.points_won" : "result.points_lost", {std::to_string(parameters.Points)}));
+        pointsText->SetFormat(parameters.Success ? "result.points_won" : "result.points_lost",
+                              {std::to_string(parameters.Points)});
 }
 
 void LevelCompletedScreen::ShowRewards(const std::vector<Rewards::Reward>& rewards) {

@@ -19,6 +19,7 @@
 #include "game/progress/Reward.h"
 #include "game/ui/UIController.h"
 #include "game/ui/common/CurrencyIndicator.h"
+#include "game/core/ComfortSettings.h"
 
 namespace Tarvolin::UI {
 
@@ -86,14 +87,15 @@ void CurrencyAnimator::LaunchIcon(Engine::Transform& parent, Engine::Vector3 sta
         transform.SetLocalScale({0, 0, 1});
         Engine::Tween::Scale(transform, 1.f, currencyIconGrowSeconds).SetUnscaled(true);
     }
+    float flyTime = ComfortSettings::MotionTimeScale();
     Engine::Vector2 scatter = Engine::Random::InsideUnitCircle() * (SpawnRadius * scale);
     Engine::Vector3 scattered{startPosition.x + scatter.x, startPosition.y + scatter.y, startPosition.z};
     Engine::Entity* entity = &icon.GetEntity();
     Engine::Sequence::Create(transform)
         .Append(Engine::Tween::Move(transform, scattered,
-                                    SpawnAnimationDuration * Engine::Random::Range(0.75f, 1.25f))
+                                    SpawnAnimationDuration * flyTime * Engine::Random::Range(0.75f, 1.25f))
                     .SetEase(Engine::EEase::OutQuad))
-        .Append(Engine::Tween::Move(transform, endPosition, MoveAnimationDuration).SetEase(Engine::EEase::InQuad))
+        .Append(Engine::Tween::Move(transform, endPosition, MoveAnimationDuration * flyTime).SetEase(Engine::EEase::InQuad))
         .AppendCallback([entity, onLanded = std::move(onLanded)] {
             onLanded();
             Engine::Destroy(entity);

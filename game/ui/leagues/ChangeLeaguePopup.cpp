@@ -60,7 +60,7 @@ void ChangeLeaguePopup::ShowLeague(int number) {
     if (leagueImage) {
         if (auto icon = league.Icon().Get()) leagueImage->SetSprite(std::move(icon));
     }
-    if (leagueText) leagueText->SetText(league.Title().ToString());
+    if (leagueText) leagueText->SetKey(league.Title().ID());
 }
 
 Engine::Routine ChangeLeaguePopup::Change() {

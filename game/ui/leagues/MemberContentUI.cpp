@@ -60,7 +60,7 @@ void MemberContentUI::SetMember(const MemberInfo& member) {
         if (leagueIcon) {
             if (auto icon = league.Icon().Get()) leagueIcon->SetSprite(std::move(icon));
         }
-        if (leagueNameText) leagueNameText->SetText(league.Title().ToString());
+        if (leagueNameText) leagueNameText->SetKey(league.Title().ID());
     }
     if (playerPointsText) playerPointsText->SetText(std::to_string(member.Points));
 }
@@ -72,7 +72,7 @@ void MemberContentUI::SetPlayerState() {
 
 void MemberContentUI::SetPlace(int value) {
     place = value;
-    if (placeText) placeText->SetText(Engine::Localization::Format("league.leaderboard.place", {std::to_string(value)}));
+    if (placeText) placeText->SetFormat("league.leaderboard.place", {std::to_string(value)});
 }
 
 void MemberContentUI::SwitchSearchingState(bool searching) { GetEntity().Activate(!searching); }

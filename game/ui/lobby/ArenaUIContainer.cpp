@@ -54,7 +54,7 @@ void ArenaUIContainer::Initialize(int level, const Levels::LevelConfig& config) 
     arenaLevel = level;
     Meta::Arenas::ArenasManager& arenas = Progress::PlayerProgress::Instance().ArenasData();
     if (background) background->SetColor(config.LabelColor());
-    SetArenaText(arenaText, Engine::Localization::Format(arenaTextID.ID(), {std::to_string(level + 1)}));
+    if (arenaText) arenaText->SetFormat(arenaTextID.ID(), {std::to_string(level + 1)});
     SetArenaText(winPointsText, fmt::format("+{}", config.WinPoints()));
     SetArenaText(defeatPointsText, fmt::format("-{}", config.DefeatPoints()));
     int points = arenas.GetArenaPoints(level);

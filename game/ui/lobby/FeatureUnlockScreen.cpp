@@ -28,7 +28,9 @@ void FeatureUnlockScreen::SetFeature(std::shared_ptr<const Engine::Sprite> iconS
                                      const std::string& headerString) {
     if (icon && iconSprite) icon->SetSprite(std::move(iconSprite));
     if (featureNameText) featureNameText->SetText(featureName);
-    if (headerText) headerText->SetText(headerString.empty() ? headerTextID.ToString() : headerString);
+    if (!headerText) return;
+    if (headerString.empty()) headerText->SetKey(headerTextID.ID());
+    else headerText->SetText(headerString);
 }
 
 Engine::UiRect* FeatureUnlockScreen::IconTransform() const {

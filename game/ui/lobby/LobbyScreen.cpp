@@ -99,8 +99,7 @@ void LobbyScreen::OnFirstFrame() {
 void LobbyScreen::ShowSaveProblem() {
     // Untold, the player would play a whole session that is never kept.
     if (saveProblemNotice && saveProblemText && Progress::PlayerProgress::IsSavingDisabled()) {
-        saveProblemText->SetText(Engine::Localization::Format(
-            "lobby_saving_disabled", {Progress::PlayerProgress::SavingDisabledReason()}));
+        saveProblemText->SetFormat("lobby_saving_disabled", {Progress::PlayerProgress::SavingDisabledReason()});
         saveProblemNotice->GetEntity().Activate(true);
     }
 }
@@ -161,7 +160,7 @@ void LobbyScreen::OnLevelSelected(int levelIndex) {
     if (!arenas.IsArenaUnlocked(levelIndex) && !Global::GeneralParameters().UnlockAllArenas()) {
         ShowFindMatch(false);
         if (unlockText)
-            unlockText->SetText(Engine::Localization::Format(unlockTextID.ID(), {std::to_string(selectedLevel)}));
+            unlockText->SetFormat(unlockTextID.ID(), {std::to_string(selectedLevel)});
         return;
     }
     const Levels::LevelConfig* config = Levels::LevelsParameters::Instance()->Levels()[levelIndex].Item();

@@ -14,6 +14,7 @@
 #include "engine/render/SpriteVisual.h"
 #include "game/combat/CombatComponentTypes.h"
 #include "game/combat/DamageableBase.h"
+#include "game/core/ComfortSettings.h"
 #include "game/core/EventBus.h"
 #include "game/core/GeneralParameters.h"
 #include "game/core/Global.h"
@@ -277,4 +278,14 @@ TEST_F(DamageableTest, IgnoresExactlyTheLayerOfItsOwnTeam) {
         target.IgnoreLayers();
         EXPECT_EQ(target.Col2D()->ExcludedLayers(), Engine::Layers::Mask(Engine::Layers::NameToIndex(c.layer)));
     }
+}
+
+TEST_F(DamageableTest, ReducedMotionShowsNoHitFlash) {
+    Tarvolin::ComfortSettings::SetMotionReduced(true);
+    DamageableBase& target = Spawn();
+    target.TakeDamage(EAttackType::Archer, 1);
+    EXPECT_FALSE(target.IsBlinking());
+    Frames(3);
+    EXPECT_EQ(Blend(target), 0);
+    EXPECT_EQ(target.CurrentHealth(), 99) << "the hit itself still lands";
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/input/scripted/ScriptedInput.h"
+#include "game/core/ComfortSettings.h"
 #include "game/core/Development.h"
 #include "game/fx/CameraShake.h"
 #include "tests/game/ui/UiTest.h"
@@ -114,3 +115,17 @@ INSTANTIATE_TEST_SUITE_P(CameraShake, SKey, ::testing::ValuesIn(KeyCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+TEST_F(CameraShakeTest, ReducedMotionAsksForNoShakeAndStopsARunningOneAtRest) {
+    Tarvolin::ComfortSettings::SetMotionReduced(true);
+    shake->Shake(2, 1);
+    EXPECT_EQ(LargestOffsetOver(20), 0) << "no shake starts";
+
+    Tarvolin::ComfortSettings::SetMotionReduced(false);
+    shake->Shake(2, 1);
+    ASSERT_GT(LargestOffsetOver(3), 0);
+    Tarvolin::ComfortSettings::SetMotionReduced(true);
+    Frames(2);
+    EXPECT_EQ(shake->GetTransform().LocalPosition(), Rest) << "turned on mid-shake, the camera is back at rest";
+    EXPECT_FALSE(shake->IsShaking());
+}
