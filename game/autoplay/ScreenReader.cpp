@@ -26,6 +26,16 @@
 #include "game/ui/battle/RoundEndScreen.h"
 #include "game/ui/battle/UnitPlacementScreen.h"
 #include "game/ui/lobby/LobbyScreen.h"
+#include "game/ui/lobby/TabButton.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/ui/cards/CardSlot.h"
+#include "game/ui/cards/CardUnlockScreen.h"
+#include "game/ui/cards/CardUpgradeButton.h"
+#include "game/ui/cards/CardUpgradeScreen.h"
+#include "game/ui/cards/CardsTabButton.h"
+#include "game/ui/cards/CardsTabPanel.h"
+#include "game/ui/cards/CollectionCard.h"
 #include "game/ui/lobby/PlayButton.h"
 
 namespace Tarvolin::Autoplay {
@@ -181,6 +191,8 @@ FrontScreen Front() {
     if (auto* screen = ui->GetScreen<UI::BuildingSelectionScreen>()) return {EWindow::BuildingChoice, screen};
     if (auto* screen = ui->GetScreen<UI::LevelCompletedScreen>()) return {EWindow::Result, screen};
     if (auto* screen = ui->GetScreen<Meta::UI::Tabs::UnitUnlockScreen>()) return {EWindow::UnitUnlock, screen};
+    if (auto* screen = ui->GetScreen<Meta::Cards::CardUnlockScreen>()) return {EWindow::CardUnlock, screen};
+    if (auto* screen = ui->GetScreen<Meta::Cards::CardUpgradeScreen>()) return {EWindow::CardUpgrade, screen};
     if (auto* screen = ui->GetScreen<UI::RewardScreen>()) return {EWindow::Popup, screen};
     if (const UI::UIScreenBase* popup = ui->TopPopup()) return {EWindow::Popup, popup};
     if (auto* screen = ui->GetScreen<UI::LobbyScreen>()) return {EWindow::Lobby, screen};
@@ -188,9 +200,97 @@ FrontScreen Front() {
 }
 }  // namespace
 
+namespace {
+/// The tab a person knows by its crossed swords: where the play button is.
+constexpr std::string_view BattleTabName = "Battle";
+
+/// A tap on a toggle (a tab, a card of the collection) when it takes one; empty otherwise.
+std::optional<Choice> TapToggle(const Engine::Entity& entity) {
+    const Engine::Toggle* toggle = entity.Find<Engine::Toggle>();
+    const Engine::UiRect* rect = Engine::UiRect::Of(entity);
+    if (!toggle || !rect || !toggle->IsInteractive()) return std::nullopt;
+    std::optional<Engine::Vector2> at = ScreenReader::TapPoint(*rect);
+    if (!at) return std::nullopt;
+    return Choice{EGesture::Tap, *at, std::nullopt, std::nullopt, entity.Name()};
+}
+
+std::optional<Choice> Errand(std::optional<Choice> choice, EErrand errand) {
+    if (choice) choice->errand = errand;
+    return choice;
+}
+
+bool ShownOnScreen(const Engine::Entity* entity) { return entity && entity->IsActiveInTree(); }
+
+/// The level a deck slot shows, as a number; a slot without one reads as the lowest.
+int ShownLevel(const Meta::Cards::CardSlot& slot) {
+    const Engine::Text* text = slot.Progress().LevelText();
+    try {
+        return text ? std::stoi(text->GetText()) : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+/// The next step of seeing to the cards on the open cards tab; nothing when every step is done.
+std::optional<Choice> CardsErrand(const Meta::Cards::CardsTabPanel& panel, const LobbyVisit& visit) {
+    using Meta::Cards::CollectionCard;
+    if (panel.SelectedCard()) {
+        // The card being placed goes where the weakest card stands.
+        const Meta::Cards::CardSlot* weakest = nullptr;
+        for (const auto& slot : panel.DeckSlots())
+            if (slot && (!weakest || ShownLevel(*slot) < ShownLevel(*weakest))) weakest = slot.Get();
+        return weakest ? TapOn(weakest->GetEntity()) : std::nullopt;
+    }
+    auto canUpgrade = [&visit](const Engine::Entity* arrow) { return !visit.upgraded && ShownOnScreen(arrow); };
+    for (const auto& card : panel.Cards()) {
+        if (!card || !card->GetEntity().IsActiveInTree() || !card->Toggle()->IsOn()) continue;
+        if (ShownOnScreen(card->NewLabel()) && card->EquipButton()) return TapOn(card->EquipButton()->GetEntity());
+        if (canUpgrade(card->Progress().UpgradeArrow()) && card->UpgradeButton())
+            return TapOn(card->UpgradeButton()->GetEntity());
+        return TapToggle(card->GetEntity());  // nothing to do with it: put it down again
+    }
+    for (const auto& card : panel.Cards())
+        if (card && card->GetEntity().IsActiveInTree() && ShownOnScreen(card->NewLabel()))
+            return TapToggle(card->GetEntity());
+    if (visit.upgraded) return std::nullopt;
+    for (const auto& slot : panel.DeckSlots())
+        if (slot && canUpgrade(slot->Progress().UpgradeArrow())) return TapOn(slot->GetEntity());
+    for (const auto& card : panel.Cards())
+        if (card && card->GetEntity().IsActiveInTree() && canUpgrade(card->Progress().UpgradeArrow()))
+            return TapToggle(card->GetEntity());
+    return std::nullopt;
+}
+
+/// The lobby's one next step: its cards first, once a visit, then the battle tab and the play button.
+std::optional<Choice> LobbyStep(const UI::LobbyScreen& lobby, const LobbyVisit& visit) {
+    const Engine::Entity& root = lobby.GetEntity();
+    if (auto* cards = dynamic_cast<const Meta::Cards::CardsTabPanel*>(lobby.ActivePanel())) {
+        if (!visit.cardsSeen)
+            if (auto step = CardsErrand(*cards, visit)) return step;
+        for (const Meta::UI::Tabs::TabButton* tab : root.FindAllBelow<Meta::UI::Tabs::TabButton>())
+            if (tab->GetEntity().Name() == BattleTabName)
+                return Errand(TapToggle(tab->GetEntity()), EErrand::LeaveCards);
+        return std::nullopt;
+    }
+    if (!visit.cardsSeen)
+        if (auto* tab = root.FindBelow<Meta::Cards::CardsTabButton>())
+            if (auto open = Errand(TapToggle(tab->GetEntity()), EErrand::OpenCards)) return open;
+    if (auto* play = root.FindBelow<Lobby::PlayButton>()) return TapOn(play->GetEntity());
+    return std::nullopt;
+}
+
+/// The upgrade window: pay for the level once a visit, else close.
+std::optional<Choice> UpgradeStep(const Meta::Cards::CardUpgradeScreen& screen, const LobbyVisit& visit) {
+    if (!visit.upgraded && screen.UpgradeButton())
+        if (auto pay = Errand(TapOn(screen.UpgradeButton()->GetEntity()), EErrand::Upgrade)) return pay;
+    if (const Engine::Transform* close = screen.GetTransform().FindChild("Window/Close")) return TapOn(close->GetEntity());
+    return std::nullopt;
+}
+}  // namespace
+
 EWindow ScreenReader::FrontWindow() { return Front().window; }
 
-Screen ScreenReader::Read() {
+Screen ScreenReader::Read(const LobbyVisit& visit) {
     FrontScreen front = Front();
     std::vector<Choice> choices;
     switch (front.window) {
@@ -213,11 +313,16 @@ Screen ScreenReader::Read() {
             if (const Engine::UiRect* rect = Engine::UiRect::Of(front.screen->GetEntity()))
                 if (auto at = TapPoint(*rect)) choices.push_back({EGesture::Tap, *at, std::nullopt, std::nullopt, "UnitUnlock"});
             break;
-        // The lobby's way into a match is its play button; its other parts lead elsewhere.
+        // One step at a time: the cards first, then the way into a match, its play button.
         case EWindow::Lobby:
-            if (auto* play = front.screen->GetEntity().FindBelow<Lobby::PlayButton>())
-                if (auto choice = TapOn(play->GetEntity())) choices.push_back(*choice);
+            if (auto step = LobbyStep(static_cast<const UI::LobbyScreen&>(*front.screen), visit))
+                choices.push_back(*step);
             break;
+        case EWindow::CardUpgrade:
+            if (auto step = UpgradeStep(static_cast<const Meta::Cards::CardUpgradeScreen&>(*front.screen), visit))
+                choices.push_back(*step);
+            break;
+        case EWindow::CardUnlock: choices = Buttons(front.screen->GetEntity()); break;
     }
     return {front.window, std::move(choices)};
 }
