@@ -42,9 +42,11 @@ void CardPurchaseButton::ToggleState(bool isActive) {
     if (notification) notification->Activate(isActive);
 }
 
-void CardPurchaseButton::GiveCards() const {
+void CardPurchaseButton::GiveCards() {
     CardUnlockWatch watch;
     Progress::PlayerProgress::Instance().CardsData().GetNewCards(cardsCount);
+    // The draw may have left nothing more to draw, which no balance change would tell the button.
+    RefreshState();
     watch.ShowNewCards();
 }
 

@@ -30,7 +30,7 @@ protected:
     void ToggleState(bool isActive) override;
 
 private:
-    void GiveCards() const;
+    void GiveCards();
 
     int cardsCount = 1;
     Engine::Ref<Engine::Text> cardsCountText;
