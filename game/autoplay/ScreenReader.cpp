@@ -176,7 +176,7 @@ std::vector<Choice> PlacementTaps() {
 
 namespace {
 /// The window in front and its screen, checked in the order they stack: a match's windows over the lobby, a
-/// match's result and the lobby's presentations over the lobby, popups over screens.
+/// match's result over the lobby, popups over screens, and the lobby's presentations over the lobby.
 struct FrontScreen {
     EWindow window = EWindow::None;
     const UI::UIScreenBase* screen = nullptr;
@@ -190,11 +190,16 @@ FrontScreen Front() {
     if (auto* screen = ui->GetScreen<Gameplay::Cards::CardsScreen>()) return {EWindow::Cards, screen};
     if (auto* screen = ui->GetScreen<UI::BuildingSelectionScreen>()) return {EWindow::BuildingChoice, screen};
     if (auto* screen = ui->GetScreen<UI::LevelCompletedScreen>()) return {EWindow::Result, screen};
-    if (auto* screen = ui->GetScreen<Meta::UI::Tabs::UnitUnlockScreen>()) return {EWindow::UnitUnlock, screen};
-    if (auto* screen = ui->GetScreen<Meta::Cards::CardUnlockScreen>()) return {EWindow::CardUnlock, screen};
-    if (auto* screen = ui->GetScreen<Meta::Cards::CardUpgradeScreen>()) return {EWindow::CardUpgrade, screen};
-    if (auto* screen = ui->GetScreen<UI::RewardScreen>()) return {EWindow::Popup, screen};
+    // The popups layer draws over every screen: an arena's payout can open over a new unit's presentation.
     if (const UI::UIScreenBase* popup = ui->TopPopup()) return {EWindow::Popup, popup};
+    // The lobby's own windows stack in the order they opened: the one drawn last is in front.
+    FrontScreen top;
+    for (FrontScreen open : {FrontScreen{EWindow::UnitUnlock, ui->GetScreen<Meta::UI::Tabs::UnitUnlockScreen>()},
+                             FrontScreen{EWindow::CardUnlock, ui->GetScreen<Meta::Cards::CardUnlockScreen>()},
+                             FrontScreen{EWindow::CardUpgrade, ui->GetScreen<Meta::Cards::CardUpgradeScreen>()},
+                             FrontScreen{EWindow::Popup, ui->GetScreen<UI::RewardScreen>()}})
+        if (open.screen && (!top.screen || Engine::TreeOrder::Before(*top.screen, *open.screen))) top = open;
+    if (top.screen) return top;
     if (auto* screen = ui->GetScreen<UI::LobbyScreen>()) return {EWindow::Lobby, screen};
     return {};
 }

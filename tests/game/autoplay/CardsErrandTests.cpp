@@ -9,6 +9,10 @@
 #include "game/autoplay/RandomPolicy.h"
 #include "game/autoplay/ScreenReader.h"
 #include "game/autoplay/ScriptedPlayer.h"
+#include "game/ui/cards/CardUnlockScreen.h"
+#include "game/ui/cards/CardUpgradeScreen.h"
+#include "game/ui/lobby/SettingsScreen.h"
+#include "game/ui/lobby/UnitUnlockScreen.h"
 #include "tests/game/ui/UiTest.h"
 #include "tests/game/ui/cards/CardsTabTest.h"
 
@@ -30,10 +34,8 @@ struct ErrandCase {
     int upgradesExpected;
 };
 
-/// A new player's lobby left to the scripted player until it has seen to its cards and goes back to the battle tab.
-class CardsErrands : public Tarvolin::Testing::UiTest,
-                     protected Tarvolin::Testing::CardsTabHelpers,
-                     public ::testing::WithParamInterface<ErrandCase> {
+/// A new player's interface with the lobby's windows.
+class CardsLobby : public Tarvolin::Testing::UiTest, protected Tarvolin::Testing::CardsTabHelpers {
 protected:
     void SetUp() override {
         UiTest::SetUp();
@@ -48,6 +50,9 @@ protected:
 
     Tarvolin::UI::UIController* ui = nullptr;
 };
+
+/// The lobby left to the scripted player until it has seen to its cards and goes back to the battle tab.
+class CardsErrands : public CardsLobby, public ::testing::WithParamInterface<ErrandCase> {};
 
 TEST_P(CardsErrands, ThePlayerPlacesNewCardsUpgradesAtMostOneAndLeavesForTheBattleTab) {
     const ErrandCase& c = GetParam();
@@ -94,5 +99,38 @@ INSTANTIATE_TEST_SUITE_P(Autoplay, CardsErrands,
                                            ErrandCase{"ANewCardAndTwoAffordableUpgrades", true, 2, 2, 1},
                                            ErrandCase{"UpgradableButTooPoor", false, 2, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// Windows opened over the lobby one after another; the reader must name the one drawn in front, or the player
+/// taps at a window it cannot reach and stalls.
+struct StackCase {
+    const char* name;
+    std::vector<EWindow> opened;  // in order; Popup is the settings popup
+    EWindow front;
+};
+
+class WindowStack : public CardsLobby, public ::testing::WithParamInterface<StackCase> {};
+
+TEST_P(WindowStack, TheWindowDrawnInFrontIsTheOneRead) {
+    ASSERT_NE(ui->ShowScreen<Tarvolin::UI::LobbyScreen>(), nullptr);
+    for (EWindow window : GetParam().opened) {
+        switch (window) {
+            case EWindow::UnitUnlock: ASSERT_NE(ui->ShowScreen<Tarvolin::Meta::UI::Tabs::UnitUnlockScreen>(), nullptr); break;
+            case EWindow::CardUnlock: ASSERT_NE(ui->ShowScreen<Tarvolin::Meta::Cards::CardUnlockScreen>(), nullptr); break;
+            case EWindow::CardUpgrade: ASSERT_NE(ui->ShowScreen<Tarvolin::Meta::Cards::CardUpgradeScreen>(), nullptr); break;
+            default: ASSERT_NE(ui->ShowPopup<Tarvolin::UI::SettingsScreen>(), nullptr); break;
+        }
+        Frames(1);
+    }
+    RealSeconds(0.5f);
+    EXPECT_EQ(ScreenReader::FrontWindow(), GetParam().front);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Autoplay, WindowStack,
+    ::testing::Values(StackCase{"APopupOverANewUnit", {EWindow::UnitUnlock, EWindow::Popup}, EWindow::Popup},
+                      StackCase{"NewCardsOverANewUnit", {EWindow::UnitUnlock, EWindow::CardUnlock}, EWindow::CardUnlock},
+                      StackCase{"ANewUnitOverNewCards", {EWindow::CardUnlock, EWindow::UnitUnlock}, EWindow::UnitUnlock},
+                      StackCase{"TheUpgradeWindowAlone", {EWindow::CardUpgrade}, EWindow::CardUpgrade}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
