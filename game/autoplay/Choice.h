@@ -29,6 +29,21 @@ struct CardFace {
     int unitsCount = 0;
 };
 
+/// What a choice does for the player's errands in the lobby, so each is done once a visit.
+enum class EErrand {
+    None,
+    OpenCards,   ///< opens the cards tab to see to the deck
+    Upgrade,     ///< pays for a card's next level
+    LeaveCards,  ///< the cards are seen to: back to the battle tab
+};
+
+/// What the player has done on the current lobby visit, as a person remembers it: it sees to its cards once a visit
+/// and upgrades at most one card.
+struct LobbyVisit {
+    bool cardsSeen = false;
+    bool upgraded = false;
+};
+
 /// One thing the scripted player can do on the screen as it is, in screen points (pixels, origin bottom-left).
 struct Choice {
     EGesture gesture = EGesture::Tap;
@@ -41,6 +56,7 @@ struct Choice {
     /// The part's entity name, for messages.
     std::string name;
     ETalentStep talentStep = ETalentStep::None;
+    EErrand errand = EErrand::None;
 };
 
 }  // namespace Tarvolin::Autoplay

@@ -10,6 +10,11 @@ void PlayerMemory::Took(const CardFace& card) {
     }
 }
 
+void PlayerMemory::Did(EErrand errand) {
+    if (errand == EErrand::Upgrade) visit.upgraded = true;
+    if (errand == EErrand::LeaveCards) visit.cardsSeen = true;
+}
+
 int PlayerMemory::UnitsOf(int unitID) const {
     auto it = units.find(unitID);
     return it == units.end() ? 0 : it->second;

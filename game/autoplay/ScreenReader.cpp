@@ -29,11 +29,19 @@
 #include "game/ui/battle/RoundEndScreen.h"
 #include "game/ui/battle/UnitPlacementScreen.h"
 #include "game/ui/lobby/LobbyScreen.h"
+#include "game/ui/lobby/TabButton.h"
+#include "engine/ui/Text.h"
+#include "game/ui/cards/CardSlot.h"
+#include "game/ui/cards/CardUnlockScreen.h"
+#include "game/ui/cards/CardUpgradeButton.h"
+#include "game/ui/cards/CardUpgradeScreen.h"
+#include "game/ui/cards/CardsTabButton.h"
+#include "game/ui/cards/CardsTabPanel.h"
+#include "game/ui/cards/CollectionCard.h"
 #include "game/ui/lobby/PlayButton.h"
 #include "game/ui/chests/ChestButton.h"
 #include "game/ui/chests/ChestPopup.h"
 #include "game/ui/chests/ChestsPanel.h"
-#include "game/ui/lobby/TabButton.h"
 #include "game/ui/talents/TalentNode.h"
 #include "game/ui/talents/TalentPurchaseButton.h"
 #include "game/ui/talents/TalentPurchaseLabel.h"
@@ -227,8 +235,114 @@ std::vector<Choice> ChestChoices(const Engine::Entity& lobby) {
     return {};
 }
 
-/// The lobby tab that shows no panel over the way into a match.
-constexpr std::string_view LobbyBattleTabName = "Battle";
+/// The window in front and its screen, checked in the order they stack: a match's windows over the lobby, a
+/// match's result over the lobby, popups over screens, and the lobby's presentations over the lobby.
+struct FrontScreen {
+    EWindow window = EWindow::None;
+    const UI::UIScreenBase* screen = nullptr;
+};
+
+FrontScreen Front() {
+    const UI::UIController* ui = Global::UIController();
+    if (!ui) return {};
+    if (auto* screen = ui->GetScreen<UI::RoundEndScreen>()) return {EWindow::RoundEnd, screen};
+    if (auto* screen = ui->GetScreen<UI::UnitPlacementScreen>()) return {EWindow::UnitPlacement, screen};
+    if (auto* screen = ui->GetScreen<Gameplay::Cards::CardsScreen>()) return {EWindow::Cards, screen};
+    if (auto* screen = ui->GetScreen<UI::BuildingSelectionScreen>()) return {EWindow::BuildingChoice, screen};
+    if (auto* screen = ui->GetScreen<UI::LevelCompletedScreen>()) return {EWindow::Result, screen};
+    // The popups layer draws over every screen: an arena's payout can open over a new unit's presentation.
+    if (const UI::UIScreenBase* popup = ui->TopPopup()) return {EWindow::Popup, popup};
+    // The lobby's own windows stack in the order they opened: the one drawn last is in front.
+    FrontScreen top;
+    for (FrontScreen open : {FrontScreen{EWindow::UnitUnlock, ui->GetScreen<Meta::UI::Tabs::UnitUnlockScreen>()},
+                             FrontScreen{EWindow::CardUnlock, ui->GetScreen<Meta::Cards::CardUnlockScreen>()},
+                             FrontScreen{EWindow::CardUpgrade, ui->GetScreen<Meta::Cards::CardUpgradeScreen>()},
+                             FrontScreen{EWindow::Popup, ui->GetScreen<UI::RewardScreen>()}})
+        if (open.screen && (!top.screen || Engine::TreeOrder::Before(*top.screen, *open.screen))) top = open;
+    if (top.screen) return top;
+    if (auto* screen = ui->GetScreen<UI::LobbyScreen>()) return {EWindow::Lobby, screen};
+    return {};
+}
+}  // namespace
+
+namespace {
+/// The tab a person knows by its crossed swords: where the play button is.
+constexpr std::string_view BattleTabName = "Battle";
+
+/// A tap on a toggle (a tab, a card of the collection) when it takes one; empty otherwise.
+std::optional<Choice> TapToggle(const Engine::Entity& entity) {
+    const Engine::Toggle* toggle = entity.Find<Engine::Toggle>();
+    const Engine::UiRect* rect = Engine::UiRect::Of(entity);
+    if (!toggle || !rect || !toggle->IsInteractive()) return std::nullopt;
+    std::optional<Engine::Vector2> at = ScreenReader::TapPoint(*rect);
+    if (!at) return std::nullopt;
+    return Choice{EGesture::Tap, *at, std::nullopt, std::nullopt, entity.Name()};
+}
+
+std::optional<Choice> Errand(std::optional<Choice> choice, EErrand errand) {
+    if (choice) choice->errand = errand;
+    return choice;
+}
+
+bool ShownOnScreen(const Engine::Entity* entity) { return entity && entity->IsActiveInTree(); }
+
+/// The level a deck slot shows, as a number; a slot without one reads as the lowest.
+int ShownLevel(const Meta::Cards::CardSlot& slot) {
+    const Engine::Text* text = slot.Progress().LevelText();
+    try {
+        return text ? std::stoi(text->GetText()) : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+/// The next step of seeing to the cards on the open cards tab; nothing when every step is done.
+std::optional<Choice> CardsErrand(const Meta::Cards::CardsTabPanel& panel, const LobbyVisit& visit) {
+    using Meta::Cards::CollectionCard;
+    if (panel.SelectedCard()) {
+        // The card being placed goes where the weakest card stands.
+        const Meta::Cards::CardSlot* weakest = nullptr;
+        for (const auto& slot : panel.DeckSlots())
+            if (slot && (!weakest || ShownLevel(*slot) < ShownLevel(*weakest))) weakest = slot.Get();
+        return weakest ? TapOn(weakest->GetEntity()) : std::nullopt;
+    }
+    auto canUpgrade = [&visit](const Engine::Entity* arrow) { return !visit.upgraded && ShownOnScreen(arrow); };
+    for (const auto& card : panel.Cards()) {
+        if (!card || !card->GetEntity().IsActiveInTree() || !card->Toggle()->IsOn()) continue;
+        if (ShownOnScreen(card->NewLabel()) && card->EquipButton()) return TapOn(card->EquipButton()->GetEntity());
+        if (canUpgrade(card->Progress().UpgradeArrow()) && card->UpgradeButton())
+            return TapOn(card->UpgradeButton()->GetEntity());
+        return TapToggle(card->GetEntity());  // nothing to do with it: put it down again
+    }
+    for (const auto& card : panel.Cards())
+        if (card && card->GetEntity().IsActiveInTree() && ShownOnScreen(card->NewLabel()))
+            return TapToggle(card->GetEntity());
+    if (visit.upgraded) return std::nullopt;
+    for (const auto& slot : panel.DeckSlots())
+        if (slot && canUpgrade(slot->Progress().UpgradeArrow())) return TapOn(slot->GetEntity());
+    for (const auto& card : panel.Cards())
+        if (card && card->GetEntity().IsActiveInTree() && canUpgrade(card->Progress().UpgradeArrow()))
+            return TapToggle(card->GetEntity());
+    return std::nullopt;
+}
+
+/// The open cards tab's next step: its cards seen to once a visit, then back to the battle tab.
+std::optional<Choice> CardsTabStep(const Meta::Cards::CardsTabPanel& cards, const Engine::Entity& root,
+                                   const LobbyVisit& visit) {
+    if (!visit.cardsSeen)
+        if (auto step = CardsErrand(cards, visit)) return step;
+    for (const Meta::UI::Tabs::TabButton* tab : root.FindAllBelow<Meta::UI::Tabs::TabButton>())
+        if (tab->GetEntity().Name() == BattleTabName) return Errand(TapToggle(tab->GetEntity()), EErrand::LeaveCards);
+    return std::nullopt;
+}
+
+/// The upgrade window: pay for the level once a visit, else close.
+std::optional<Choice> UpgradeStep(const Meta::Cards::CardUpgradeScreen& screen, const LobbyVisit& visit) {
+    if (!visit.upgraded && screen.UpgradeButton())
+        if (auto pay = Errand(TapOn(screen.UpgradeButton()->GetEntity()), EErrand::Upgrade)) return pay;
+    if (const Engine::Transform* close = screen.GetTransform().FindChild("Window/Close")) return TapOn(close->GetEntity());
+    return std::nullopt;
+}
 
 std::optional<Choice> TalentStep(std::optional<Choice> choice, ETalentStep step) {
     if (choice) choice->talentStep = step;
@@ -248,65 +362,52 @@ std::optional<Choice> TapOnTab(const Engine::Entity& tab) {
 /// The way back from the talent tab: the battle tab.
 std::optional<Choice> LeaveTalents(const Engine::Entity& lobby) {
     for (auto* tab : lobby.FindAllBelow<Meta::UI::Tabs::TabButton>())
-        if (tab->GetEntity().Name() == LobbyBattleTabName)
+        if (tab->GetEntity().Name() == BattleTabName)
             return TalentStep(TapOnTab(tab->GetEntity()), ETalentStep::Leave);
     return std::nullopt;
 }
 
-/// The lobby's way into a match is its play button. A person who sees the talent tab's marker may first buy a
-/// talent: the tab, then a node showing its affordable arrow, then the label's price button, then back to the
-/// battle tab (ScriptedPlayer keeps this to once a visit). Its other parts lead elsewhere.
-std::vector<Choice> LobbyChoices(const Engine::Entity& lobby) {
+/// The lobby as a person works through it: an open talent tab or purchase label first, then the open cards tab
+/// (its cards are seen to once a visit), then the chests (a ready one is opened and, when no timer runs, a waiting one
+/// is started), then the cards tab if not yet seen, and last the play button beside the talent tab's marker (a person
+/// who sees the marker may first buy a talent: ScriptedPlayer keeps that to once a visit).
+std::vector<Choice> LobbyChoices(const UI::LobbyScreen& lobby, const LobbyVisit& visit) {
+    const Engine::Entity& root = lobby.GetEntity();
     std::vector<Choice> choices;
     auto add = [&](std::optional<Choice> choice) {
         if (choice) choices.push_back(*choice);
     };
-    if (auto* label = lobby.FindBelow<Talents::TalentPurchaseLabel>(); label && !label->IsClosing()) {
+    if (auto* label = root.FindBelow<Talents::TalentPurchaseLabel>(); label && !label->IsClosing()) {
         if (label->PurchaseButton()) add(TalentStep(TapOn(label->PurchaseButton()->GetEntity()), ETalentStep::Buy));
-        if (choices.empty()) add(LeaveTalents(lobby));
+        if (choices.empty()) add(LeaveTalents(root));
         return choices;
     }
-    if (auto* tree = lobby.FindBelow<Talents::TalentsTree>()) {
+    if (auto* tree = root.FindBelow<Talents::TalentsTree>()) {
         for (const auto& node : tree->GetEntity().FindAllBelow<Talents::TalentNode>())
             if (node->TalentArrow() && node->TalentArrow()->IsActiveInTree())
                 add(TalentStep(TapOn(node->GetEntity()), ETalentStep::Shop));
-        add(LeaveTalents(lobby));
+        add(LeaveTalents(root));
         return choices;
     }
-    // Chests come first: a ready one is opened and, when no timer runs, a waiting one is started.
-    if (std::vector<Choice> chests = ChestChoices(lobby); !chests.empty()) return chests;
-    if (auto* play = lobby.FindBelow<Lobby::PlayButton>()) add(TapOn(play->GetEntity()));
-    if (auto* marker = lobby.FindBelow<Talents::UpgradesNotification>(); marker && marker->IsShown())
+    if (auto* cards = dynamic_cast<const Meta::Cards::CardsTabPanel*>(lobby.ActivePanel())) {
+        add(CardsTabStep(*cards, root, visit));
+        return choices;
+    }
+    if (std::vector<Choice> chests = ChestChoices(root); !chests.empty()) return chests;
+    if (!visit.cardsSeen)
+        if (auto* tab = root.FindBelow<Meta::Cards::CardsTabButton>())
+            if (auto open = Errand(TapToggle(tab->GetEntity()), EErrand::OpenCards)) return {*open};
+    if (auto* play = root.FindBelow<Lobby::PlayButton>()) add(TapOn(play->GetEntity()));
+    if (auto* marker = root.FindBelow<Talents::UpgradesNotification>(); marker && marker->IsShown())
         add(TalentStep(TapOnTab(marker->GetEntity()), ETalentStep::Shop));
     return choices;
 }
 
-/// The window in front and its screen, checked in the order they stack: a match's windows over the lobby, a
-/// match's result and the lobby's presentations over the lobby, popups over screens.
-struct FrontScreen {
-    EWindow window = EWindow::None;
-    const UI::UIScreenBase* screen = nullptr;
-};
-
-FrontScreen Front() {
-    const UI::UIController* ui = Global::UIController();
-    if (!ui) return {};
-    if (auto* screen = ui->GetScreen<UI::RoundEndScreen>()) return {EWindow::RoundEnd, screen};
-    if (auto* screen = ui->GetScreen<UI::UnitPlacementScreen>()) return {EWindow::UnitPlacement, screen};
-    if (auto* screen = ui->GetScreen<Gameplay::Cards::CardsScreen>()) return {EWindow::Cards, screen};
-    if (auto* screen = ui->GetScreen<UI::BuildingSelectionScreen>()) return {EWindow::BuildingChoice, screen};
-    if (auto* screen = ui->GetScreen<UI::LevelCompletedScreen>()) return {EWindow::Result, screen};
-    if (auto* screen = ui->GetScreen<Meta::UI::Tabs::UnitUnlockScreen>()) return {EWindow::UnitUnlock, screen};
-    if (auto* screen = ui->GetScreen<UI::RewardScreen>()) return {EWindow::Popup, screen};
-    if (const UI::UIScreenBase* popup = ui->TopPopup()) return {EWindow::Popup, popup};
-    if (auto* screen = ui->GetScreen<UI::LobbyScreen>()) return {EWindow::Lobby, screen};
-    return {};
-}
 }  // namespace
 
 EWindow ScreenReader::FrontWindow() { return Front().window; }
 
-Screen ScreenReader::Read() {
+Screen ScreenReader::Read(const LobbyVisit& visit) {
     FrontScreen front = Front();
     std::vector<Choice> choices;
     switch (front.window) {
@@ -339,7 +440,12 @@ Screen ScreenReader::Read() {
             if (const Engine::UiRect* rect = Engine::UiRect::Of(front.screen->GetEntity()))
                 if (auto at = TapPoint(*rect)) choices.push_back({EGesture::Tap, *at, std::nullopt, std::nullopt, "UnitUnlock"});
             break;
-        case EWindow::Lobby: choices = LobbyChoices(front.screen->GetEntity()); break;
+        case EWindow::Lobby: choices = LobbyChoices(static_cast<const UI::LobbyScreen&>(*front.screen), visit); break;
+        case EWindow::CardUpgrade:
+            if (auto step = UpgradeStep(static_cast<const Meta::Cards::CardUpgradeScreen&>(*front.screen), visit))
+                choices.push_back(*step);
+            break;
+        case EWindow::CardUnlock: choices = Buttons(front.screen->GetEntity()); break;
     }
     return {front.window, std::move(choices)};
 }

@@ -13,9 +13,12 @@ class UiRect;
 namespace Tarvolin::Autoplay {
 
 /// The window the player faces, as far as the player cares.
-/// The window in front. Result is the match's result window, UnitUnlock the lobby's presentation of a new unit;
-/// Popup any other popup over the lobby or a match.
-enum class EWindow { None, Lobby, BuildingChoice, Cards, UnitPlacement, RoundEnd, Result, UnitUnlock, Popup };
+/// The window in front. Result is the match's result window, UnitUnlock the lobby's presentation of a new unit,
+/// CardUpgrade a card's upgrade window and CardUnlock the presentation of new cards; Popup any other popup over the
+/// lobby or a match.
+enum class EWindow {
+    None, Lobby, BuildingChoice, Cards, UnitPlacement, RoundEnd, Result, UnitUnlock, Popup, CardUpgrade, CardUnlock
+};
 
 /// What the screen shows: the window in front and the choices it offers now, in a stable order.
 struct Screen {
@@ -31,8 +34,10 @@ struct Screen {
 class ScreenReader {
 public:
     /// The window in front and its choices; no choices while nothing can be done (a window still fading in, the
-    /// fight, the round-end window).
-    [[nodiscard]] static Screen Read();
+    /// fight, the round-end window). In the lobby the player first sees to its cards, one errand at a time, unless
+    /// `visit` says it has: new cards go into the deck in place of the lowest level, and one card is upgraded when
+    /// the tab shows it can be; then the battle tab and its play button.
+    [[nodiscard]] static Screen Read(const LobbyVisit& visit = {});
     /// Only which window is in front, without working out what it offers.
     [[nodiscard]] static EWindow FrontWindow();
 

@@ -30,7 +30,7 @@ void ScriptedPlayer::Step(double gameTime) {
         gesture.Step();
         return;
     }
-    Screen screen = ScreenReader::Read();
+    Screen screen = ScreenReader::Read(memory.Visit());
     // The building choice opens every match: what the player held belongs to the last one.
     if (screen.window == EWindow::BuildingChoice) {
         memory.Forget();
@@ -67,6 +67,7 @@ void ScriptedPlayer::Act(const Choice& choice) {
     Engine::Log::Debug("Autoplay", "takes " + choice.name);
     if (choice.talentStep == ETalentStep::Buy || choice.talentStep == ETalentStep::Leave) talentShoppingDone = true;
     if (choice.card) memory.Took(*choice.card);
+    memory.Did(choice.errand);
     if (choice.gesture == EGesture::Drag && choice.landing) {
         // Somewhere in the area: where the last units went, the next ones may not fit.
         const Engine::Rect& landing = *choice.landing;

@@ -19,6 +19,7 @@
 #include "game/ui/battle/TimeScaleToggle.h"
 #include "game/ui/battle/TrailerModePointer.h"
 #include "game/ui/battle/UnitPlacementScreen.h"
+#include "game/ui/cards/CardsComponentTypes.h"
 #include "game/ui/common/ButtonStateSwitcher.h"
 #include "game/ui/common/ButtonUI.h"
 #include "game/ui/common/CurrencyAnimator.h"
@@ -127,6 +128,7 @@ void UIComponentTypes::Register() {
     ComponentTypes::Register<Leagues::UI::PlayerStatsIndicatorUI>("PlayerStatsIndicatorUI");
     ComponentTypes::Register<Meta::UI::Tabs::LeaderboardTabPanel>("LeaderboardTabPanel");
     RegisterLobbyTypes();
+    Meta::Cards::CardsComponentTypes::Register();
 
     using GameAssets::Scripts::UI::BuildingVariantUI;
     using Gameplay::Cards::Card;

@@ -12,7 +12,10 @@ float Divide(float a, float b) { return b != 0 ? a / b : a; }
 
 void ParentChanger::OnCreated() {
     // The element's place comes from the layout: refresh it so the remembered position is the one on screen.
-    if (auto* rect = Engine::UiRect::Of(GetEntity())) Engine::UiLayout::Refresh(*rect);
+    if (auto* rect = Engine::UiRect::Of(GetEntity())) {
+        Engine::UiLayout::Refresh(*rect);
+        defaultOffset = rect->Offset();
+    }
     Engine::Transform& transform = GetTransform();
     defaultParent = transform.Parent();
     worldPosition = transform.Position();
@@ -44,6 +47,9 @@ void ParentChanger::SetNewParent(Engine::Transform& parent) {
 void ParentChanger::SetDefaultParent() {
     GetTransform().SetParent(defaultParent.Get(), true);
     Hold();
+    // Holding moved the element's offset while it stood under the other parent; back home, the layout places it
+    // from the offset it had there.
+    if (auto* rect = Engine::UiRect::Of(GetEntity())) rect->SetOffset(defaultOffset);
     Engine::Destroy(this);
 }
 

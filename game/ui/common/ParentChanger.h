@@ -25,6 +25,7 @@ private:
     Engine::Ref<Engine::Transform> defaultParent;
     Engine::Vector3 worldPosition;
     Engine::Vector3 worldScale{1, 1, 1};
+    Engine::Vector2 defaultOffset;  // the element's offset under its own parent, canvas units
     bool missingParentReported = false;
 };
 

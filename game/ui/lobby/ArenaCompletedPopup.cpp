@@ -14,6 +14,7 @@
 #include "game/match/LevelsParameters.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/ui/UIExtensions.h"
+#include "game/ui/cards/CardUnlockWatch.h"
 #include "game/ui/common/CurrencyAnimator.h"
 #include "game/ui/common/RewardUIContainer.h"
 #include "game/ui/lobby/TabsPanel.h"
@@ -84,9 +85,11 @@ void ArenaCompletedPopup::Claim() {
         if (const Engine::UiRect* from = Engine::UiRect::Of(display->GetEntity()))
             CurrencyAnimator::ShowCurrencyArrival(display->GetReward(), *from);
     }
+    Meta::Cards::CardUnlockWatch cardsBefore;
     if (arenas.ClaimCompletionRewards(arenaLevel)) {
         Meta::UI::Tabs::TabsPanel::NewLevelComplete = true;
         if (onClaim) onClaim();
+        cardsBefore.ShowNewCards();
     }
     Hide();
 }

@@ -19,6 +19,8 @@
 #include "game/progress/PlayerProgress.h"
 #include "game/ui/UIController.h"
 #include "game/ui/battle/LevelCompletedScreen.h"
+#include "game/ui/cards/CardUnlockScreen.h"
+#include "game/ui/cards/CardUnlockWatch.h"
 #include "game/ui/common/RewardScreen.h"
 #include "game/ui/lobby/TabButton.h"
 #include "game/ui/lobby/TabsPanel.h"
@@ -64,6 +66,7 @@ Engine::Routine LobbyController::PresentPendingRewards() {
         Progress::PlayerProgress::Instance().RewardsData().RewardsToReceiveCount() == 0)
         co_return;
     Tarvolin::UI::UIController* ui = Global::UIController();
+    Cards::CardUnlockWatch cardsBefore;
     Engine::Ref<Tarvolin::UI::RewardScreen> screen = ui ? ui->ShowScreen<Tarvolin::UI::RewardScreen>() : nullptr;
     if (!screen) {
         Engine::Log::Error(lobbyControllerLogSource, "the reward screen could not be shown: the rewards wait for "
@@ -72,6 +75,10 @@ Engine::Routine LobbyController::PresentPendingRewards() {
     }
     Engine::Wait whileShown = WhileExists(screen);
     co_await whileShown;
+    // Cards the rewards brought for the first time are presented once the rewards themselves have been.
+    Engine::Ref<Cards::CardUnlockScreen> unlocks = cardsBefore.ShowNewCards();
+    Engine::Wait whileUnlocksShown = WhileExists(unlocks);
+    co_await whileUnlocksShown;
 }
 
 Engine::Routine LobbyController::PresentNewUnits() {

@@ -9,7 +9,11 @@
 #include "game/combat/SpawnBox.h"
 #include "tests/support/EngineTest.h"
 
-using namespace Engine;
+using Engine::BoxCollider;
+using Engine::Camera;
+using Engine::Entity;
+using Engine::SpriteVisual;
+using Engine::Vector3;
 using Tarvolin::Autoplay::ScreenReader;
 using Tarvolin::Gameplay::Buildings::SpawnBox;
 
