@@ -71,21 +71,27 @@ void Hover(Entity* top, const PointerEvent& event) {
 
 float ThresholdPixels() { return routerState.dragThreshold * Renderer::ScreenSize().y / 1920.f; }
 
+bool HasHitTestableGraphic(const UiRect& rect) {
+    for (const UiGraphic* graphic : rect.Graphics())
+        if (graphic->IsRunning() && graphic->HitTestable()) return true;
+    return false;
+}
+
 void HitVisit(const UiRect& rect, Vector2 world, std::vector<Entity*>& hits) {
     if (!rect.IsLaidOut()) return;
     if (const UiGroup* group = rect.Group(); group && group->Enabled() && !group->BlocksPointer()) return;
-    UiMatrix inverse;
-    bool invertible = rect.LaidOutMatrix().Inverse(inverse);
-    Vector2 local = invertible ? inverse.Apply(world) : Vector2{};
-    if (invertible && rect.LaidOutRect().Contains(local))
-        for (const UiGraphic* graphic : rect.Graphics())
-            if (graphic->IsRunning() && graphic->HitTestable()) {
-                hits.push_back(&rect.GetEntity());
-                break;
-            }
-    if (const UiClip* clip = rect.Clip();
-        clip && clip->Enabled() && !(invertible && clip->Inside(rect.LaidOutRect()).Contains(local)))
-        return;
+    // Most elements are plain containers that neither take the pointer nor clip: the point is brought into an
+    // element's space only when one of the two asks for it.
+    const UiClip* clip = rect.Clip();
+    bool clips = clip && clip->Enabled();
+    bool hittable = HasHitTestableGraphic(rect);
+    if (clips || hittable) {
+        UiMatrix inverse;
+        bool invertible = rect.LaidOutMatrix().Inverse(inverse);
+        Vector2 local = invertible ? inverse.Apply(world) : Vector2{};
+        if (hittable && invertible && rect.LaidOutRect().Contains(local)) hits.push_back(&rect.GetEntity());
+        if (clips && !(invertible && clip->Inside(rect.LaidOutRect()).Contains(local))) return;
+    }
     for (Transform* child : rect.GetTransform().Children()) {
         Entity& entity = child->GetEntity();
         if (!entity.IsActive() || entity.IsDestroying()) continue;

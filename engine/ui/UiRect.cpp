@@ -182,9 +182,11 @@ void UiRect::SetWorldPosition(Vector3 world) {
     Transform* parent = transform.Parent();
     Vector3 local = parent ? parent->InverseTransformPoint(world) : world;
     AdoptTransformMove();
-    Vector2 atZero = PositionWithin(ParentLocalRect()) - offset;
+    // The parent's rect is found by a walk up the tree; bars that follow units move every frame, so it is walked once.
+    Engine::Rect parentRect = ParentLocalRect();
+    Vector2 atZero = PositionWithin(parentRect) - offset;
     offset = local.XY() - atZero;
-    Place();
+    Place(parentRect);
 }
 
 void UiRect::WorldCorners(Vector3 (&corners)[4]) const {
