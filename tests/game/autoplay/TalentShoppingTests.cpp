@@ -72,8 +72,10 @@ protected:
 
 TEST_F(ShoppingForTalents, BuysExactlyOneTalentThroughTheTabAndTheLabelThenGoesBackToPlay) {
     std::vector<Choice> taken = PlayUntilTheMatchSearch();
+    // The player also sees to its cards once a visit; those steps are not the talent's way.
     std::vector<ETalentStep> steps;
-    for (const Choice& choice : taken) steps.push_back(choice.talentStep);
+    for (const Choice& choice : taken)
+        if (choice.errand == Autoplay::EErrand::None) steps.push_back(choice.talentStep);
     EXPECT_EQ(steps, (std::vector<ETalentStep>{ETalentStep::Shop, ETalentStep::Shop, ETalentStep::Buy,
                                                ETalentStep::Leave, ETalentStep::None}));
     ASSERT_FALSE(taken.empty());

@@ -31,7 +31,9 @@ protected:
         Development::SetEnabled(WithDevelopmentAids());
         ui = &CreateUi();
         Progress::PlayerProgress::Load();
-        // As start-up does once the document is loaded: the lobby's league badge reads the player's league.
+        // As start-up does once the document is loaded: the lobby's league badge reads the player's league, and
+        // the cards tab the deck.
+        Global::CheckForDefaultDeck();
         Global::InitializeLeagues();
     }
     void TearDown() override {
