@@ -98,6 +98,8 @@ void Unit::OnCreated() {
 
 void Unit::OnFirstFrame() {
     DamageableBase::OnFirstFrame();
+    // A unit can be hit, slowed or killed before its first fight (Activate) finds the animator.
+    if (UnitAnimator* animator = unitAnimator.Get()) animator->Initialize();
     RegisterPerformAttackHook();
     if (!config || config->ID() < 1) throw std::invalid_argument("Unit ID must be 1 or greater");
     (void)Global::GeneralParameters().SpawnUnitSound().Play();
@@ -192,6 +194,8 @@ void Unit::ChangeVisualOnUpgrade() {
     picked->GetEntity().Activate(true);
     if (Team() == EUnitTeam::Enemy) picked->ApplyEnemyColors();
     SetRenderers();
+    // The animator lives in the look: the one just hidden would go on playing unseen.
+    if (UnitAnimator* animator = unitAnimator.Get()) animator->Initialize();
     RegisterPerformAttackHook();
     OnSkinChange.Raise(*picked);
 }
