@@ -11,6 +11,7 @@ namespace Tarvolin::Autoplay {
 enum class EGesture {
     Tap,   ///< press and release on the part
     Drag,  ///< press on the part, slide it over, release where its units stand inside `landing`
+    Swipe, ///< press on the part, slide to `swipeTo` and release (turns a carousel's page)
 };
 
 /// Where a choice stands on the way to buying a talent in the lobby: the player takes that way at most once per
@@ -55,6 +56,8 @@ struct Choice {
     std::optional<CardFace> card;
     /// The part's entity name, for messages.
     std::string name;
+    /// For a swipe: where the finger lifts, in screen points.
+    std::optional<Engine::Vector2> swipeTo;
     ETalentStep talentStep = ETalentStep::None;
     EErrand errand = EErrand::None;
 };

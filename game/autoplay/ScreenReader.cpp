@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/PageCarousel.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
 #include "engine/render/Renderer.h"
@@ -25,6 +26,7 @@
 #include "game/ui/battle/CardsScreen.h"
 #include "game/ui/battle/LevelCompletedScreen.h"
 #include "game/ui/common/RewardScreen.h"
+#include "game/ui/lobby/FeatureUnlockScreen.h"
 #include "game/ui/lobby/UnitUnlockScreen.h"
 #include "game/ui/battle/RoundEndScreen.h"
 #include "game/ui/battle/UnitPlacementScreen.h"
@@ -367,6 +369,20 @@ std::optional<Choice> LeaveTalents(const Engine::Entity& lobby) {
     return std::nullopt;
 }
 
+/// When the arena in view cannot be played (locked, or its entry costs more than the player has), a person swipes
+/// the carousel back to the arena before it; the first arena is always open and free.
+std::optional<Choice> SwipeToEarlierArena(const UI::LobbyScreen& lobby) {
+    const Engine::PageCarousel* carousel = lobby.GetEntity().FindBelow<Engine::PageCarousel>();
+    const Engine::UiRect* rect = carousel ? Engine::UiRect::Of(carousel->GetEntity()) : nullptr;
+    if (!rect || carousel->CurrentPage() == 0) return std::nullopt;
+    std::optional<Engine::Vector2> at = ScreenReader::TapPoint(*rect);
+    if (!at) return std::nullopt;
+    Engine::Vector2 to = rect->LocalToScreen(rect->LaidOutRect().Center() + Engine::Vector2{rect->LaidOutRect().width * 0.6f, 0});
+    Choice swipe{EGesture::Swipe, *at, std::nullopt, std::nullopt, carousel->GetEntity().Name()};
+    swipe.swipeTo = to;
+    return swipe;
+}
+
 /// The lobby as a person works through it: an open talent tab or purchase label first, then the open cards tab
 /// (its cards are seen to once a visit), then the chests (a ready one is opened and, when no timer runs, a waiting one
 /// is started), then the cards tab if not yet seen, and last the play button beside the talent tab's marker (a person
@@ -398,6 +414,7 @@ std::vector<Choice> LobbyChoices(const UI::LobbyScreen& lobby, const LobbyVisit&
         if (auto* tab = root.FindBelow<Meta::Cards::CardsTabButton>())
             if (auto open = Errand(TapToggle(tab->GetEntity()), EErrand::OpenCards)) return {*open};
     if (auto* play = root.FindBelow<Lobby::PlayButton>()) add(TapOn(play->GetEntity()));
+    if (choices.empty()) add(SwipeToEarlierArena(lobby));
     if (auto* marker = root.FindBelow<Talents::UpgradesNotification>(); marker && marker->IsShown())
         add(TalentStep(TapOnTab(marker->GetEntity()), ETalentStep::Shop));
     return choices;
@@ -431,6 +448,13 @@ Screen ScreenReader::Read(const LobbyVisit& visit) {
             if (auto* chest = dynamic_cast<const Meta::Chests::ChestPopup*>(front.screen)) {
                 if (const Engine::Button* start = chest->StartUnlockButton())
                     if (auto choice = TapOn(start->GetEntity())) choices.push_back(*choice);
+                break;
+            }
+            // A feature unlock waits for a touch anywhere, whatever lies under the finger.
+            if (dynamic_cast<const Meta::UI::Tabs::FeatureUnlockScreen*>(front.screen)) {
+                if (const Engine::UiRect* rect = Engine::UiRect::Of(front.screen->GetEntity()); rect && rect->IsLaidOut())
+                    choices.push_back({EGesture::Tap, rect->LocalToScreen(rect->LaidOutRect().Center()), std::nullopt,
+                                       std::nullopt, "FeatureUnlock"});
                 break;
             }
             choices = Buttons(front.screen->GetEntity());

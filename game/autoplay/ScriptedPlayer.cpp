@@ -75,6 +75,8 @@ void ScriptedPlayer::Act(const Choice& choice) {
                                float(landing.y + random.Range(0, landing.height))};
         if (auto path = ScreenReader::PlacementDrag(choice.at, target))
             gesture.Drag(choice.at, path->via, path->to, parameters.DragFrames());
+    } else if (choice.gesture == EGesture::Swipe && choice.swipeTo) {
+        gesture.Drag(choice.at, choice.at, *choice.swipeTo, parameters.DragFrames());
     } else {
         gesture.Tap(choice.at);
     }
