@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -18,6 +20,10 @@ public:
     AudioClip(std::string path, int channels, std::vector<int16_t> samples);
     /// A clip whose sound was not decoded (a backend that plays nothing): only its length in seconds, 0 when unknown.
     AudioClip(std::string path, double seconds);
+    /// A mono clip of `frames` samples that `render` makes the first time they are asked for: a synthesised sound
+    /// costs nothing until something plays it, and nothing at all where nothing is heard. `render` must return
+    /// exactly `frames` samples; it runs once, on the thread that first asks (the main thread, which plays clips).
+    AudioClip(std::string path, size_t frames, std::function<std::vector<int16_t>()> render);
 
     /// Path relative to assets/ ("Sounds/Click.json").
     [[nodiscard]] const std::string& Path() const { return path; }
@@ -28,12 +34,13 @@ public:
     /// Interleaved samples at SampleRate; empty when the sound was not decoded.
     [[nodiscard]] std::span<const int16_t> Samples() const;
     /// The same samples as a share, for a backend that keeps playing them after the clip itself is gone.
-    [[nodiscard]] const std::shared_ptr<const std::vector<int16_t>>& SharedSamples() const { return samples; }
+    [[nodiscard]] const std::shared_ptr<const std::vector<int16_t>>& SharedSamples() const;
 
 private:
     std::string path;
     int channels;
-    std::shared_ptr<const std::vector<int16_t>> samples;  // never null; empty when not decoded
+    mutable std::shared_ptr<const std::vector<int16_t>> samples;  // null until made; empty when not decoded
+    mutable std::function<std::vector<int16_t>()> render;         // set until the samples are made
     double seconds;
 };
 

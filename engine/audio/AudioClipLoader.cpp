@@ -29,7 +29,10 @@ std::shared_ptr<AudioClip> Synthesise(const std::filesystem::path& file, std::st
     FieldsContext context;
     context.source = path;
     if (!Fields::Read(*document, recipe, context)) return nullptr;
-    return std::make_shared<AudioClip>(std::move(path), 1, SoundSynthesizer::Render(recipe));
+    // Made when first played: the main music alone takes longer to make than the rest of start-up.
+    size_t frames = SoundSynthesizer::SampleCount(recipe);
+    return std::make_shared<AudioClip>(std::move(path), frames,
+                                       [recipe = std::move(recipe)] { return SoundSynthesizer::Render(recipe); });
 }
 }  // namespace
 

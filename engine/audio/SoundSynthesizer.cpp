@@ -74,8 +74,10 @@ void AddLayer(const SoundLayer& layer, size_t index, bool wrap, std::vector<doub
 }
 }  // namespace
 
+size_t SoundSynthesizer::SampleCount(const SoundRecipe& recipe) { return size_t(std::lround(recipe.Duration() * Rate)); }
+
 std::vector<int16_t> SoundSynthesizer::Render(const SoundRecipe& recipe) {
-    std::vector<double> mix(size_t(std::lround(recipe.Duration() * Rate)), 0.0);
+    std::vector<double> mix(SampleCount(recipe), 0.0);
     std::vector<SoundLayer> layers = recipe.AllLayers();
     for (size_t i = 0; i < layers.size(); ++i) AddLayer(layers[i], i, recipe.Loops(), mix);
     std::vector<int16_t> samples(mix.size());

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,8 @@ public:
     /// summed, scaled by the recipe's volume and clipped to full scale; in a looping recipe, sound past the end is
     /// added at the start.
     [[nodiscard]] static std::vector<int16_t> Render(const SoundRecipe& recipe);
+    /// How many samples Render makes of `recipe`, without making them.
+    [[nodiscard]] static size_t SampleCount(const SoundRecipe& recipe);
 };
 
 }  // namespace Engine

@@ -63,6 +63,10 @@ public:
     /// Limits later draws to a rectangle in target pixels; nullopt: the whole target.
     virtual void SetClip(const std::optional<Rect>& targetRect) = 0;
     virtual void Draw(const DrawBatch& batch) = 0;
+    /// Ends the frame's base layer: everything drawn since BeginFrame (the world pass). A backend may keep that
+    /// layer's pixels and, when the next frame's base layer is given exactly the same clips and draws, show the kept
+    /// pixels instead of drawing it again; what comes after is drawn over it as usual. At most once per frame.
+    virtual void EndBaseLayer() {}
     /// Finishes the frame and shows it.
     virtual void EndFrame() = 0;
 

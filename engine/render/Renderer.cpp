@@ -84,6 +84,8 @@ void Renderer::RenderFrame() {
     context.FillRect({0, 0, view.width, view.height}, camera ? camera->BackgroundColor() : Color::Black());
     if (camera) DrawWorld(context, *camera);
     if (DebugDraw::Enabled()) DebugDraw::DrawPass(context);
+    // The world behind a menu stands still while the menu fades and animates over it.
+    backend.EndBaseLayer();
     // Overlay passes may add or remove passes; a copy keeps this frame's list stable.
     auto overlays = rendererState.overlays;
     for (auto& entry : overlays) {

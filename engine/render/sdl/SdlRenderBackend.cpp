@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <memory>
 #include <fmt/format.h>
 #include <string_view>
 #include <unordered_map>
@@ -54,6 +55,45 @@ Uint8 ToByte(float channel) { return Uint8(std::clamp(channel, 0.f, 1.f) * 255.f
 
 SDL_BlendMode ToSdl(EBlendMode blend) {
     return blend == EBlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+/// Blending a fully opaque colour over anything gives that colour, so an untextured triangle whose three corners
+/// are opaque is written without blending. SDL's software renderer blends each triangle through a temporary surface
+/// the size of its bounding box (made, filled, blended and freed: a screen-sized one for a full-screen quad) but
+/// writes an unblended one straight into the target: the same pixels at a fraction of the cost. Corners that are
+/// not the batch's own (a broken index) keep the batch's mode, and SDL reports the index.
+SDL_BlendMode SolidTriangleBlend(SDL_BlendMode blend, const DrawBatch& batch, size_t firstIndex) {
+    if (blend != SDL_BLENDMODE_BLEND || batch.texture || firstIndex + 3 > batch.indices.size()) return blend;
+    for (size_t i = firstIndex; i < firstIndex + 3; ++i) {
+        int corner = batch.indices[i];
+        if (corner < 0 || size_t(corner) >= batch.vertices.size() || ToByte(batch.vertices[corner].color.a) != 255)
+            return blend;
+    }
+    return SDL_BLENDMODE_NONE;
+}
+
+/// One clip change or draw of a base layer, kept whole so that the next frame's can be compared with it.
+struct SdlLayerStep {
+    bool isClip = false;
+    std::optional<Rect> clip;
+    std::shared_ptr<const Texture> texture;  // alive until the layer is drawn, which is after its submitter's call
+    bool silhouette = false;
+    EBlendMode blend = EBlendMode::Alpha;
+    std::vector<RenderVertex> vertices;
+    std::vector<int> indices;
+};
+
+bool SameSdlVertex(const RenderVertex& a, const RenderVertex& b) {
+    return a.position == b.position && a.color == b.color && a.uv == b.uv;
+}
+
+/// Texture ids are never reused, so the same id is the same pixels.
+bool SameSdlLayerStep(const SdlLayerStep& a, const SdlLayerStep& b) {
+    if (a.isClip != b.isClip) return false;
+    if (a.isClip) return a.clip == b.clip;
+    return (a.texture ? a.texture->Id() : 0) == (b.texture ? b.texture->Id() : 0) && a.silhouette == b.silhouette &&
+           a.blend == b.blend && a.indices == b.indices &&
+           std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(), b.vertices.end(), SameSdlVertex);
 }
 
 constexpr double FrameReportSeconds = 1.0;
@@ -114,11 +154,24 @@ struct SdlRenderBackend::Resources {
     std::unordered_map<uint64_t, UploadedTexture> textures;  // key: texture id * 2 + silhouette
     bool software = false;  // SDL's software renderer (offscreen, or a window without a GPU driver)
 
-    // The batch being gathered.
+    // The kept base layer (software only): its pixels, in the target's own format so they are the very pixels
+    // drawing straight into the target gives, and the steps that drew them.
+    bool keepsLayers = false;
+    bool recording = false;  // between BeginFrame and the end of the base layer
+    std::unique_ptr<SDL_Texture, TextureDeleter> layer;
+    int layerWidth = 0, layerHeight = 0;
+    std::vector<SdlLayerStep> layerSteps, keptSteps;
+
+    // The batch being gathered: consecutive triangles drawn in the same mode form one run, sent in its turn.
+    struct BlendRun {
+        size_t endIndex;
+        SDL_BlendMode blend;
+    };
     SDL_Texture* batchTexture = nullptr;
     SDL_BlendMode batchBlend = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    std::vector<BlendRun> runs;
 
     // The window's own place, kept while it covers the display so leaving full screen (or a restart) returns there.
     std::optional<WindowPlace> windowedPlace;
@@ -150,6 +203,33 @@ struct SdlRenderBackend::Resources {
         SDL_Texture* raw = texture.get();
         textures.emplace(key, UploadedTexture{source.weak_from_this(), std::move(texture)});
         return raw;
+    }
+
+    /// A layer texture of the target's size; false (logged once, layers given up) when SDL cannot make one.
+    bool EnsureLayer() {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+        if (layer && width == layerWidth && height == layerHeight) return true;
+        keptSteps.clear();
+        Uint32 format = surface ? surface->format->format : SDL_GetWindowPixelFormat(window.get());
+        layer.reset(SDL_CreateTexture(renderer.get(), format, SDL_TEXTUREACCESS_TARGET, width, height));
+        if (!layer) {
+            Log::Warning("Renderer", fmt::format("cannot keep the world layer between frames ({}); it is drawn every "
+                                                 "frame", SDL_GetError()));
+            keepsLayers = false;
+            return false;
+        }
+        SDL_SetTextureBlendMode(layer.get(), SDL_BLENDMODE_NONE);
+        layerWidth = width;
+        layerHeight = height;
+        return true;
+    }
+
+    [[nodiscard]] bool KeptLayerMatches() const {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+        return layer && width == layerWidth && height == layerHeight &&
+               std::equal(layerSteps.begin(), layerSteps.end(), keptSteps.begin(), keptSteps.end(), SameSdlLayerStep);
     }
 
     void ReportFrameTime() {
@@ -206,6 +286,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::st
     if (!r->renderer) return fail(SDL_GetError());
     SDL_RendererInfo info;
     r->software = SDL_GetRendererInfo(r->renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    r->keepsLayers = r->software;
     SDL_ShowWindow(r->window.get());
     return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(r)));
 }
@@ -220,6 +301,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, i
         return nullptr;
     }
     r->software = true;
+    r->keepsLayers = true;
     return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(r)));
 }
 
@@ -276,9 +358,19 @@ void SdlRenderBackend::BeginFrame() {
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    resources->recording = resources->keepsLayers;
+    resources->layerSteps.clear();
 }
 
 void SdlRenderBackend::SetClip(const std::optional<Rect>& targetRect) {
+    if (resources->recording) {
+        resources->layerSteps.push_back({.isClip = true, .clip = targetRect});
+        return;
+    }
+    ApplyClip(targetRect);
+}
+
+void SdlRenderBackend::ApplyClip(const std::optional<Rect>& targetRect) {
     Flush();
     if (!targetRect) {
         SDL_RenderSetClipRect(resources->renderer.get(), nullptr);
@@ -291,6 +383,18 @@ void SdlRenderBackend::SetClip(const std::optional<Rect>& targetRect) {
 
 void SdlRenderBackend::Draw(const DrawBatch& batch) {
     if (batch.vertices.empty() || batch.indices.empty()) return;
+    if (resources->recording) {
+        resources->layerSteps.push_back({.texture = batch.texture ? batch.texture->shared_from_this() : nullptr,
+                                         .silhouette = batch.silhouette,
+                                         .blend = batch.blend,
+                                         .vertices = {batch.vertices.begin(), batch.vertices.end()},
+                                         .indices = {batch.indices.begin(), batch.indices.end()}});
+        return;
+    }
+    Submit(batch);
+}
+
+void SdlRenderBackend::Submit(const DrawBatch& batch) {
     Resources& r = *resources;
     SDL_Texture* texture = batch.texture ? r.Upload(*batch.texture, batch.silhouette) : nullptr;
     if (batch.texture && !texture) return;
@@ -308,22 +412,79 @@ void SdlRenderBackend::Draw(const DrawBatch& batch) {
                               {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                               {v.uv.x, v.uv.y}});
     }
-    for (int index : batch.indices) r.indices.push_back(first + index);
+    SDL_BlendMode runBlend = blend;
+    for (size_t i = 0; i < batch.indices.size(); ++i) {
+        if (i % 3 == 0) runBlend = SolidTriangleBlend(blend, batch, i);
+        r.indices.push_back(first + batch.indices[i]);
+        if (r.runs.empty() || r.runs.back().blend != runBlend) r.runs.push_back({0, runBlend});
+        r.runs.back().endIndex = r.indices.size();
+    }
 }
 
 void SdlRenderBackend::Flush() {
     Resources& r = *resources;
-    if (r.indices.empty()) return;
-    if (r.batchTexture) SDL_SetTextureBlendMode(r.batchTexture, r.batchBlend);
-    else SDL_SetRenderDrawBlendMode(r.renderer.get(), r.batchBlend);
-    if (SDL_RenderGeometry(r.renderer.get(), r.batchTexture, r.vertices.data(), int(r.vertices.size()),
-                           r.indices.data(), int(r.indices.size())) != 0)
-        Log::Error("Renderer", fmt::format("drawing {} triangles failed: {}", r.indices.size() / 3, SDL_GetError()));
+    size_t start = 0;
+    for (const Resources::BlendRun& run : r.runs) {
+        if (r.batchTexture) SDL_SetTextureBlendMode(r.batchTexture, run.blend);
+        else SDL_SetRenderDrawBlendMode(r.renderer.get(), run.blend);
+        int count = int(run.endIndex - start);
+        if (SDL_RenderGeometry(r.renderer.get(), r.batchTexture, r.vertices.data(), int(r.vertices.size()),
+                               r.indices.data() + start, count) != 0)
+            Log::Error("Renderer", fmt::format("drawing {} triangles failed: {}", count / 3, SDL_GetError()));
+        start = run.endIndex;
+    }
     r.vertices.clear();
     r.indices.clear();
+    r.runs.clear();
+}
+
+void SdlRenderBackend::EndBaseLayer() { ResolveBaseLayer(); }
+
+void SdlRenderBackend::ResolveBaseLayer() {
+    Resources& r = *resources;
+    if (!r.recording) return;
+    r.recording = false;
+    auto replay = [this](const SdlLayerStep& step) {
+        if (step.isClip) {
+            ApplyClip(step.clip);
+            return;
+        }
+        DrawBatch batch;
+        batch.texture = step.texture.get();
+        batch.silhouette = step.silhouette;
+        batch.blend = step.blend;
+        batch.vertices = step.vertices;
+        batch.indices = step.indices;
+        Submit(batch);
+    };
+    if (!r.KeptLayerMatches()) {
+        if (!r.EnsureLayer()) {
+            for (const SdlLayerStep& step : r.layerSteps) replay(step);
+            r.layerSteps.clear();
+            return;
+        }
+        // Drawn as BeginFrame leaves the target: black, no clip.
+        SDL_SetRenderTarget(r.renderer.get(), r.layer.get());
+        SDL_RenderSetClipRect(r.renderer.get(), nullptr);
+        SDL_SetRenderDrawColor(r.renderer.get(), 0, 0, 0, 255);
+        SDL_RenderClear(r.renderer.get());
+        for (const SdlLayerStep& step : r.layerSteps) replay(step);
+        Flush();
+        SDL_SetRenderTarget(r.renderer.get(), nullptr);
+        r.keptSteps = std::move(r.layerSteps);
+    }
+    r.layerSteps.clear();
+    SDL_RenderSetClipRect(r.renderer.get(), nullptr);
+    SDL_RenderCopy(r.renderer.get(), r.layer.get(), nullptr, nullptr);
+    // What is drawn next is limited as it would have been had the layer been drawn here.
+    std::optional<Rect> lastClip;
+    for (const SdlLayerStep& step : r.keptSteps)
+        if (step.isClip) lastClip = step.clip;
+    ApplyClip(lastClip);
 }
 
 void SdlRenderBackend::EndFrame() {
+    ResolveBaseLayer();
     Flush();
     Resources& r = *resources;
     r.batchTexture = nullptr;

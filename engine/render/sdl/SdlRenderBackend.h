@@ -28,6 +28,9 @@ public:
     void BeginFrame() override;
     void SetClip(const std::optional<Rect>& targetRect) override;
     void Draw(const DrawBatch& batch) override;
+    /// In software only (a GPU redraws faster than a comparison): the base layer is gathered, not drawn, and shown
+    /// from the kept pixels when it matches the previous frame's; else drawn into the kept layer and shown.
+    void EndBaseLayer() override;
     void EndFrame() override;
     [[nodiscard]] bool IsFullScreen() const override;
     bool SetFullScreen(bool on) override;
@@ -44,6 +47,9 @@ private:
     struct Resources;
     explicit SdlRenderBackend(std::unique_ptr<Resources> resources);
     void Flush();
+    void ApplyClip(const std::optional<Rect>& targetRect);
+    void Submit(const DrawBatch& batch);
+    void ResolveBaseLayer();
     std::unique_ptr<Resources> resources;
 };
 

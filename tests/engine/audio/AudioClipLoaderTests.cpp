@@ -47,6 +47,8 @@ TEST_F(ClipLoading, SynthesisesEveryAuthoredSoundFromItsRecipe) {
         EXPECT_GE(clip->Duration(), c.minSeconds) << c.path;
         EXPECT_LE(clip->Duration(), c.maxSeconds) << c.path;
         std::span<const int16_t> samples = clip->Samples();
+        EXPECT_EQ(clip->Duration(), double(samples.size()) / AudioClip::SampleRate)
+            << c.path << " was promised as long as it was made";
         EXPECT_GT(Peak(samples), 0.2 * 32767) << c.path << " is loud enough to hear";
         EXPECT_LT(Peak(samples), 32767) << c.path << " does not clip";
         EXPECT_LT(Peak(samples.last(11)), 0.01 * Peak(samples)) << c.path << " fades out instead of stopping with a click";
