@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/render/WindowFit.h"
 #include "engine/render/sdl/PngFile.h"
 
 namespace Engine {
@@ -331,8 +332,15 @@ std::optional<WindowPlace> SdlRenderBackend::GetWindowPlace() const {
     return place;
 }
 
-void SdlRenderBackend::SetWindowPlace(const WindowPlace& place) {
-    if (!resources->window || place.width <= 0 || place.height <= 0) return;
+void SdlRenderBackend::SetWindowPlace(const WindowPlace& remembered) {
+    if (!resources->window || remembered.width <= 0 || remembered.height <= 0) return;
+    // The place may come from a session with another set of displays.
+    std::vector<WindowPlace> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0) displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    WindowPlace place = FitWindowPlace(remembered, displays);
     resources->windowedPlace = place;
     if (IsFullScreen()) return;
     SDL_SetWindowSize(resources->window.get(), place.width, place.height);
