@@ -59,7 +59,6 @@ std::string SvgChart::WinRates(const std::string& title, const std::vector<Bar>&
         svg += SvgChartLine(x, Top, x, plotBottom, svgChartGridColour);
         svg += SvgChartLabel(x, plotBottom + 18, fmt::format("{}%", tick), "middle");
     }
-    svg += SvgChartLine(xAt(0.5), Top - 6, xAt(0.5), plotBottom + 4, "#d03030", 1.5);
     svg += SvgChartLabel(xAt(0.5), plotBottom + 44, "win rate when taken (bar), 95 % Wilson interval (whisker)", "middle");
     for (size_t i = 0; i < bars.size(); ++i) {
         const Bar& bar = bars[i];
@@ -74,6 +73,8 @@ std::string SvgChart::WinRates(const std::string& title, const std::vector<Bar>&
         svg += SvgChartLabel(Left + PlotWidth + 8, middle + 4,
                      fmt::format("{:.1f}% (n={})", bar.rate.Rate() * 100, bar.rate.matches), "start");
     }
+    // Drawn over the bars, so a bar that ends near it still shows on which side it ends.
+    svg += SvgChartLine(xAt(0.5), Top - 6, xAt(0.5), plotBottom + 4, "#d03030", 1.5);
     svg += SvgChartLine(xAt(0), plotBottom, xAt(1), plotBottom, svgChartInkColour);
     return svg + "</svg>\n";
 }
@@ -87,7 +88,8 @@ std::string SvgChart::Histogram(const std::string& title, const std::string& axi
     for (double value : values) ++counts[std::min(binCount - 1, size_t(std::max(0.0, value) / binSeconds))];
     int highest = std::max(1, *std::max_element(counts.begin(), counts.end()));
     // Round the count axis up to a step of 1, 2 or 5 times a power of ten, so its ticks read as plain numbers.
-    double magnitude = std::pow(10.0, std::floor(std::log10(highest / 4.0 + 1e-9)));
+    // Counts are whole, so the step is never below 1 (a tick at 0.5 matches reads as nonsense).
+    double magnitude = std::max(1.0, std::pow(10.0, std::floor(std::log10(highest / 4.0 + 1e-9))));
     double step = magnitude;
     for (double factor : {1.0, 2.0, 5.0, 10.0})
         if (highest / (factor * magnitude) <= 5) {
@@ -118,9 +120,10 @@ std::string SvgChart::Histogram(const std::string& title, const std::string& axi
     svg += SvgChartLine(Left, plotBottom, Left + PlotWidth, plotBottom, svgChartInkColour);
     svg += SvgChartLine(Left, Top, Left, plotBottom, svgChartInkColour);
     svg += SvgChartLabel(Left + PlotWidth / 2.0, plotBottom + 48, axisLabel, "middle");
-    svg += fmt::format("<text x=\"18\" y=\"{:.1f}\" text-anchor=\"middle\" font-size=\"13\" {} "
-                       "transform=\"rotate(-90 18 {:.1f})\">matches</text>\n",
-                       Top + PlotHeight / 2.0, svgChartFont, Top + PlotHeight / 2.0);
+    // Moved into place, then turned: some converters ignore the centre arguments of rotate(a x y) and drop the text.
+    svg += fmt::format("<text x=\"0\" y=\"0\" text-anchor=\"middle\" font-size=\"13\" {} "
+                       "transform=\"translate(18 {:.1f}) rotate(-90)\">matches</text>\n",
+                       svgChartFont, Top + PlotHeight / 2.0);
     return svg + "</svg>\n";
 }
 

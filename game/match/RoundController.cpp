@@ -456,8 +456,12 @@ const std::vector<int>& RoundController::TakenCards(EUnitTeam team) {
     return IsPlayer(team) ? playerTakenCards : enemyTakenCards;
 }
 
-void RoundController::SelectCard(const CardConfig& config, EUnitTeam team) {
+void RoundController::RecordTakenCard(const CardConfig& config, EUnitTeam team) {
     (IsPlayer(team) ? playerTakenCards : enemyTakenCards).push_back(config.ID());
+}
+
+void RoundController::SelectCard(const CardConfig& config, EUnitTeam team) {
+    RecordTakenCard(config, team);
     int kind = config.UnitID().ID();
     Gameplay::UnitsSpawner* spawner = Gameplay::UnitsSpawner::Instance();
     Gameplay::Level* level = Gameplay::Level::Instance();

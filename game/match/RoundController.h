@@ -99,6 +99,9 @@ public:
     /// CardsBank identifiers of every card the side chose this match, in order (also those that could not apply).
     /// Valid until the memory changes.
     [[nodiscard]] static const std::vector<int>& TakenCards(Gameplay::EUnitTeam team);
+    /// Counts a card among the side's taken cards. SelectCard does it; a spawn card the player places by hand
+    /// (dragged or tapped into the placement area) bypasses SelectCard and says so here.
+    static void RecordTakenCard(const Meta::Cards::CardConfig& config, Gameplay::EUnitTeam team);
     /// Rounds already played this match, from the lives taken: 2 × LivesCount − PlayerLives − EnemyLives.
     [[nodiscard]] static int FinishedRoundsCount();
     /// The highest upgrade level of the kind, from its unit template; -1 when it has none (or is unknown). Filled

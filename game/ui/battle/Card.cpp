@@ -177,6 +177,7 @@ void Card::OnDragEnd(const Engine::PointerEvent&) {
         for (const auto& dragged : draggedUnits)
             if (spawner) spawner->SpawnUnitAtPosition(EUnitTeam::Player, config->UnitID().ID(),
                                                       *dragged->LastAvailablePosition(), -1);
+        Flow::RoundController::RecordTakenCard(*config, EUnitTeam::Player);
         DropDraggedUnits();
         OnSelect.Raise();
         return;

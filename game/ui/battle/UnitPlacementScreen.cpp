@@ -18,6 +18,7 @@
 #include "game/core/Configs/CardConfig.h"
 #include "game/core/Configs/UnitConfig.h"
 #include "game/core/Global.h"
+#include "game/match/RoundController.h"
 #include "game/match/UnitsSpawner.h"
 #include "game/ui/UIController.h"
 #include "game/ui/battle/CardsScreen.h"
@@ -89,6 +90,7 @@ void UnitPlacementScreen::Place(Engine::Vector2 touched) {
             spawner->SpawnUnitAtPosition(Gameplay::EUnitTeam::Player, config->UnitID().ID(), position, -1);
     else
         Engine::Log::Error("UnitPlacementScreen", "no UnitsSpawner in the scene: the units are not placed");
+    Flow::RoundController::RecordTakenCard(*config, Gameplay::EUnitTeam::Player);
     OnSelect.Raise();
     if (!IsHidden()) Hide();
 }

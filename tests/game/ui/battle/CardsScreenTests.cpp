@@ -194,6 +194,28 @@ TEST_F(CardsScreenTest, ReleasingAGhostOutsideTheAreaBringsTheHandBackAndTakesNo
     }
 }
 
+TEST_F(CardsScreenTest, ADraggedSpawnCardCountsAmongThePlayersTakenCardsOnlyWhenPlaced) {
+    using Tarvolin::Flow::RoundController;
+    using Tarvolin::Gameplay::EUnitTeam;
+    MakeSpawnBox({-3.8f, -3}, {4, 2});
+    Open({MakeCard("UnitSpawn", Footman, 3), MakeCard("UnitDoubler", Footman, 1)});
+    size_t before = RoundController::TakenCards(EUnitTeam::Player).size();
+    BeginDrag(CardAt(0));
+    DragGhostsTo(CardAt(0), {3, 2});  // outside: nothing is placed, so nothing is taken
+    Engine::ScriptedInput::Release();
+    Frames(1);
+    EXPECT_EQ(RoundController::TakenCards(EUnitTeam::Player).size(), before);
+
+    RealSeconds(0.3f);
+    BeginDrag(CardAt(0));
+    DragGhostsTo(CardAt(0), {-3.8f, -3});
+    Engine::ScriptedInput::Release();
+    Frames(1);
+    const std::vector<int>& taken = RoundController::TakenCards(EUnitTeam::Player);
+    ASSERT_EQ(taken.size(), before + 1);
+    EXPECT_EQ(taken.back(), held[0]->ID());
+}
+
 TEST_F(CardsScreenTest, AReleaseOnTheFrameTheTimerRunsOutMakesOneChoice) {
     MakeSpawnBox({-3.8f, -3}, {4, 2});
     Open({MakeCard("UnitSpawn", Footman, 3), MakeCard("UnitDoubler", Footman, 1)});
