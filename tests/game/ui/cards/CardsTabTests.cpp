@@ -19,6 +19,7 @@
 #include "game/ui/cards/CardUpgradeScreen.h"
 #include "game/ui/cards/CardUpgradeStats.h"
 #include "game/ui/common/CurrencyIndicator.h"
+#include "tests/game/core/TestAssets.h"
 #include "tests/game/ui/UiTest.h"
 #include "tests/game/ui/cards/CardsTabTest.h"
 
