@@ -46,10 +46,9 @@ std::optional<Replay> ReplayRecorder::AfterFrame(float frameSeconds, const Match
     }
     replay.AddFrame(frameSeconds);
     RecordInput();
-    uint64_t hash = ReplayHash::Of(frame, snapshot);
     std::optional<MatchResult> ended = matches.Observe(snapshot, Engine::Time::TimeSinceStart(), replay.seed);
     bool checkpoint = (frame + 1) % Replay::CheckpointFrames == 0;
-    if (checkpoint || ended) replay.checkpoints.push_back({frame, hash});
+    if (checkpoint || ended) replay.checkpoints.push_back({frame, ReplayHash::Of(frame, snapshot)});
     ++frame;
     if (!ended) return std::nullopt;
     Replay finished = replay;
