@@ -14,15 +14,6 @@ enum class EGesture {
     Swipe, ///< press on the part, slide to `swipeTo` and release (turns a carousel's page)
 };
 
-/// Where a choice stands on the way to buying a talent in the lobby: the player takes that way at most once per
-/// lobby visit.
-enum class ETalentStep {
-    None,   ///< nothing to do with talents
-    Shop,   ///< opens the talent tab, or a node's purchase label, toward an affordable talent
-    Buy,    ///< the purchase label's price button
-    Leave,  ///< back from the talent tab to the tab with the way into a match
-};
-
 /// What a card shows on its face: its type, the unit kind it is about and the units it brings.
 struct CardFace {
     Meta::Cards::ECardType type = Meta::Cards::ECardType::UnitSpawn;
@@ -33,16 +24,20 @@ struct CardFace {
 /// What a choice does for the player's errands in the lobby, so each is done once a visit.
 enum class EErrand {
     None,
-    OpenCards,   ///< opens the cards tab to see to the deck
-    Upgrade,     ///< pays for a card's next level
-    LeaveCards,  ///< the cards are seen to: back to the battle tab
+    OpenCards,     ///< opens the cards tab to see to the deck
+    Upgrade,       ///< pays for a card's next level
+    LeaveCards,    ///< the cards are seen to: back to the battle tab
+    ShopTalent,    ///< opens the talent tab, or a node's purchase label, toward an affordable talent
+    BuyTalent,     ///< the purchase label's price button
+    LeaveTalents,  ///< back from the talent tab to the battle tab
 };
 
-/// What the player has done on the current lobby visit, as a person remembers it: it sees to its cards once a visit
-/// and upgrades at most one card.
+/// What the player has done on the current lobby visit, as a person remembers it: it sees to its cards once a visit,
+/// upgrades at most one card, and goes shopping for a talent at most once (bought, or the tab left without buying).
 struct LobbyVisit {
     bool cardsSeen = false;
     bool upgraded = false;
+    bool talentsSeen = false;
 };
 
 /// One thing the scripted player can do on the screen as it is, in screen points (pixels, origin bottom-left).
@@ -58,7 +53,6 @@ struct Choice {
     std::string name;
     /// For a swipe: where the finger lifts, in screen points.
     std::optional<Engine::Vector2> swipeTo;
-    ETalentStep talentStep = ETalentStep::None;
     EErrand errand = EErrand::None;
 };
 

@@ -13,6 +13,7 @@ void PlayerMemory::Took(const CardFace& card) {
 void PlayerMemory::Did(EErrand errand) {
     if (errand == EErrand::Upgrade) visit.upgraded = true;
     if (errand == EErrand::LeaveCards) visit.cardsSeen = true;
+    if (errand == EErrand::BuyTalent || errand == EErrand::LeaveTalents) visit.talentsSeen = true;
 }
 
 int PlayerMemory::UnitsOf(int unitID) const {

@@ -281,6 +281,13 @@ std::optional<Choice> TapToggle(const Engine::Entity& entity) {
     return Choice{EGesture::Tap, *at, std::nullopt, std::nullopt, entity.Name()};
 }
 
+/// The lobby's battle tab, where the play button is; null when there is none.
+const Engine::Entity* BattleTab(const Engine::Entity& lobby) {
+    for (const Meta::UI::Tabs::TabButton* tab : lobby.FindAllBelow<Meta::UI::Tabs::TabButton>())
+        if (tab->GetEntity().Name() == BattleTabName) return &tab->GetEntity();
+    return nullptr;
+}
+
 std::optional<Choice> Errand(std::optional<Choice> choice, EErrand errand) {
     if (choice) choice->errand = errand;
     return choice;
@@ -333,9 +340,8 @@ std::optional<Choice> CardsTabStep(const Meta::Cards::CardsTabPanel& cards, cons
                                    const LobbyVisit& visit) {
     if (!visit.cardsSeen)
         if (auto step = CardsErrand(cards, visit)) return step;
-    for (const Meta::UI::Tabs::TabButton* tab : root.FindAllBelow<Meta::UI::Tabs::TabButton>())
-        if (tab->GetEntity().Name() == BattleTabName) return Errand(TapToggle(tab->GetEntity()), EErrand::LeaveCards);
-    return std::nullopt;
+    const Engine::Entity* battle = BattleTab(root);
+    return battle ? Errand(TapToggle(*battle), EErrand::LeaveCards) : std::nullopt;
 }
 
 /// The upgrade window: pay for the level once a visit, else close.
@@ -346,27 +352,17 @@ std::optional<Choice> UpgradeStep(const Meta::Cards::CardUpgradeScreen& screen, 
     return std::nullopt;
 }
 
-std::optional<Choice> TalentStep(std::optional<Choice> choice, ETalentStep step) {
-    if (choice) choice->talentStep = step;
-    return choice;
-}
-
-/// A tap on a lobby tab (a toggle, not a button) that can be chosen and is not chosen already.
+/// A tap on a lobby tab that can be chosen and is not chosen already.
 std::optional<Choice> TapOnTab(const Engine::Entity& tab) {
     const Engine::Toggle* toggle = tab.Find<Engine::Toggle>();
-    const Engine::UiRect* rect = Engine::UiRect::Of(tab);
-    if (!toggle || !rect || !toggle->IsInteractive() || toggle->IsOn()) return std::nullopt;
-    std::optional<Engine::Vector2> at = ScreenReader::TapPoint(*rect);
-    if (!at) return std::nullopt;
-    return Choice{EGesture::Tap, *at, std::nullopt, std::nullopt, tab.Name()};
+    if (toggle && toggle->IsOn()) return std::nullopt;
+    return TapToggle(tab);
 }
 
 /// The way back from the talent tab: the battle tab.
 std::optional<Choice> LeaveTalents(const Engine::Entity& lobby) {
-    for (auto* tab : lobby.FindAllBelow<Meta::UI::Tabs::TabButton>())
-        if (tab->GetEntity().Name() == BattleTabName)
-            return TalentStep(TapOnTab(tab->GetEntity()), ETalentStep::Leave);
-    return std::nullopt;
+    const Engine::Entity* battle = BattleTab(lobby);
+    return battle ? Errand(TapOnTab(*battle), EErrand::LeaveTalents) : std::nullopt;
 }
 
 /// When the arena in view cannot be played (locked, or its entry costs more than the player has), a person swipes
@@ -394,14 +390,14 @@ std::vector<Choice> LobbyChoices(const UI::LobbyScreen& lobby, const LobbyVisit&
         if (choice) choices.push_back(*choice);
     };
     if (auto* label = root.FindBelow<Talents::TalentPurchaseLabel>(); label && !label->IsClosing()) {
-        if (label->PurchaseButton()) add(TalentStep(TapOn(label->PurchaseButton()->GetEntity()), ETalentStep::Buy));
+        if (label->PurchaseButton()) add(Errand(TapOn(label->PurchaseButton()->GetEntity()), EErrand::BuyTalent));
         if (choices.empty()) add(LeaveTalents(root));
         return choices;
     }
     if (auto* tree = root.FindBelow<Talents::TalentsTree>()) {
         for (const auto& node : tree->GetEntity().FindAllBelow<Talents::TalentNode>())
             if (node->TalentArrow() && node->TalentArrow()->IsActiveInTree())
-                add(TalentStep(TapOn(node->GetEntity()), ETalentStep::Shop));
+                add(Errand(TapOn(node->GetEntity()), EErrand::ShopTalent));
         add(LeaveTalents(root));
         return choices;
     }
@@ -416,7 +412,7 @@ std::vector<Choice> LobbyChoices(const UI::LobbyScreen& lobby, const LobbyVisit&
     if (auto* play = root.FindBelow<Lobby::PlayButton>()) add(TapOn(play->GetEntity()));
     if (choices.empty()) add(SwipeToEarlierArena(lobby));
     if (auto* marker = root.FindBelow<Talents::UpgradesNotification>(); marker && marker->IsShown())
-        add(TalentStep(TapOnTab(marker->GetEntity()), ETalentStep::Shop));
+        add(Errand(TapOnTab(marker->GetEntity()), EErrand::ShopTalent));
     return choices;
 }
 

@@ -32,10 +32,7 @@ void ScriptedPlayer::Step(double gameTime) {
     }
     Screen screen = ScreenReader::Read(memory.Visit());
     // The building choice opens every match: what the player held belongs to the last one.
-    if (screen.window == EWindow::BuildingChoice) {
-        memory.Forget();
-        talentShoppingDone = false;
-    }
+    if (screen.window == EWindow::BuildingChoice) memory.Forget();
     FilterTalentSteps(screen.choices);
     if (screen.choices.empty()) {
         seen.clear();
@@ -56,16 +53,15 @@ void ScriptedPlayer::Step(double gameTime) {
 
 void ScriptedPlayer::FilterTalentSteps(std::vector<Choice>& choices) const {
     auto isTowardPurchase = [](const Choice& c) {
-        return c.talentStep == ETalentStep::Shop || c.talentStep == ETalentStep::Buy;
+        return c.errand == EErrand::ShopTalent || c.errand == EErrand::BuyTalent;
     };
     bool offered = std::ranges::any_of(choices, isTowardPurchase);
-    if (offered && !talentShoppingDone) std::erase_if(choices, [&](const Choice& c) { return !isTowardPurchase(c); });
+    if (offered && !memory.Visit().talentsSeen) std::erase_if(choices, [&](const Choice& c) { return !isTowardPurchase(c); });
     else std::erase_if(choices, isTowardPurchase);
 }
 
 void ScriptedPlayer::Act(const Choice& choice) {
     Engine::Log::Debug("Autoplay", "takes " + choice.name);
-    if (choice.talentStep == ETalentStep::Buy || choice.talentStep == ETalentStep::Leave) talentShoppingDone = true;
     if (choice.card) memory.Took(*choice.card);
     memory.Did(choice.errand);
     if (choice.gesture == EGesture::Drag && choice.landing) {

@@ -42,8 +42,6 @@ private:
     std::vector<Choice> seen;
     double actAt = 0;
     std::optional<Choice> lastChoice;
-    /// This lobby visit has bought its talent or left the talent tab; a match's start ends the visit.
-    bool talentShoppingDone = false;
 };
 
 }  // namespace Tarvolin::Autoplay

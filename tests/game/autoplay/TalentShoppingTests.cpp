@@ -19,7 +19,7 @@
 namespace Tarvolin::Testing {
 namespace {
 using Autoplay::Choice;
-using Autoplay::ETalentStep;
+using Autoplay::EErrand;
 
 /// Always the first thing offered, so the run depends on what the screen offers alone.
 class FirstOffered final : public Autoplay::IPolicy {
@@ -73,11 +73,12 @@ protected:
 TEST_F(ShoppingForTalents, BuysExactlyOneTalentThroughTheTabAndTheLabelThenGoesBackToPlay) {
     std::vector<Choice> taken = PlayUntilTheMatchSearch();
     // The player also sees to its cards once a visit; those steps are not the talent's way.
-    std::vector<ETalentStep> steps;
+    std::vector<EErrand> steps;
+    auto isCardsErrand = [](EErrand e) { return e == EErrand::OpenCards || e == EErrand::Upgrade || e == EErrand::LeaveCards; };
     for (const Choice& choice : taken)
-        if (choice.errand == Autoplay::EErrand::None) steps.push_back(choice.talentStep);
-    EXPECT_EQ(steps, (std::vector<ETalentStep>{ETalentStep::Shop, ETalentStep::Shop, ETalentStep::Buy,
-                                               ETalentStep::Leave, ETalentStep::None}));
+        if (!isCardsErrand(choice.errand)) steps.push_back(choice.errand);
+    EXPECT_EQ(steps, (std::vector<EErrand>{EErrand::ShopTalent, EErrand::ShopTalent, EErrand::BuyTalent,
+                                           EErrand::LeaveTalents, EErrand::None}));
     ASSERT_FALSE(taken.empty());
     EXPECT_EQ(taken.back().name, "FindMatchButton");
     const Progress::PlayerProgress& progress = Progress::PlayerProgress::Instance();
