@@ -84,7 +84,8 @@ void PurchaseButton::Purchase() {
         if (!currencies.TrySpend(price.Currency, price.Amount)) return;
         OnPurchase.Raise();
     }
-    (void)purchaseSound.Play();  // nothing when unset
+    // A button authored without a sound of its own sounds like every other purchase.
+    (void)(purchaseSound.IsValid() ? purchaseSound : Global::GeneralParameters().PurchaseSound()).Play();
     Extensions::Play(Engine::EHapticPreset::MediumImpact);
 }
 

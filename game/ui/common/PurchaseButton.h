@@ -63,6 +63,7 @@ private:
     bool spendMoneyAfterEvent = false;
     bool customCurrencyData = false;
     Currencies::CurrencyData currencyData;
+    /// Unset: the general parameters' purchase sound.
     SoundID purchaseSound;
     Engine::Subscription clickSubscription;
     Engine::Subscription currencySubscription;
